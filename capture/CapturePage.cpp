@@ -1,7 +1,7 @@
 #include "CapturePage.h"
 
 #include "ContactGrid.h"
-#include "ContactListFile.h"
+#include "lists/ContactListFile.h"
 #include "ContactRekeyer.h"
 #include "TfrmDupes.h"
 #include "TfrmListDupes.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve labelled contact fields, laid out the same way on the capture
 // page and in the Duplicates dialog.
-#include "ContactRecord.h"
+#include "lists/ContactRecord.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The contact grids (sgDemo on the page, sgDupes in the Duplicates dialog):
 // their shape, header row and the reading and writing of contact rows.
-#include "ContactKeys.h"
-#include "ContactRecord.h"
+#include "lists/ContactKeys.h"
+#include "lists/ContactRecord.h"
 #include "core/TextLines.h"
 
 namespace tarnwick {

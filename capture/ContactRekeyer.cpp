@@ -1,8 +1,8 @@
 #include "ContactRekeyer.h"
 
 #include "ContactGrid.h"
-#include "ContactKeys.h"
-#include "ContactRecord.h"
+#include "lists/ContactKeys.h"
+#include "lists/ContactRecord.h"
 #include "widgets/TAdvStringGrid.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #include "DuplicateSearch.h"
 
-#include "ContactRecord.h"
+#include "lists/ContactRecord.h"
 #include "widgets/TAdvStringGrid.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
 #pragma once
 // The duplicate search: which rows of the contact grid are likely the same
 // contact as the one being captured.
-#include "ContactKeys.h"
+#include "lists/ContactKeys.h"
 #include "core/ProgramState.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 // threads while the window shows its progress; then the clusters, largest
 // first, each with its contacts and the scores that joined them. A contact can
 // be chosen to go to it, and the result saved as a CSV report.
-#include "ListDuplicates.h"
-#include "ListReport.h"
+#include "lists/ListDuplicates.h"
+#include "lists/ListReport.h"
 #include "widgets/FixedDialog.h"
 
 #include <QTimer>

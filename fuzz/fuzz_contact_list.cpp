@@ -1,7 +1,7 @@
 // The contact list reader on arbitrary bytes: no crash, no hang, one language
 // and one line per contact, lines in file order, and every accepted contact
 // reads back unchanged when written out again as plain RFC 4180.
-#include "capture/ContactListFile.h"
+#include "lists/ContactListFile.h"
 #include "core/Failure.h"
 
 #include <cstdint>

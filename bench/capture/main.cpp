@@ -4,8 +4,8 @@
 // core count. Not a test: run by hand.
 #include "GridFill.h"
 #include "capture/CapturePage.h"
-#include "capture/ContactKeys.h"
-#include "capture/ContactRecord.h"
+#include "lists/ContactKeys.h"
+#include "lists/ContactRecord.h"
 #include "capture/DuplicateSearch.h"
 #include "engine/VeskorEngine.h"
 #include "widgets/TAdvStringGrid.h"

@@ -2,7 +2,7 @@
 // people export (UTF-8 with commas, Windows-1252 with semicolons, tabs), a
 // 100,000-character field, and a million rows refused at the limit.
 // Prints the best of five runs and the peak memory. Not a test: run by hand.
-#include "capture/ContactListFile.h"
+#include "lists/ContactListFile.h"
 #include "core/Cp1252.h"
 #include "core/Failure.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The planted pairs that make_list.py writes beside a list, and how many of
 // each kind a search put in one cluster.
-#include "capture/ListDuplicates.h"
+#include "lists/ListDuplicates.h"
 
 #include <QList>
 #include <QMap>

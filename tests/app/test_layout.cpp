@@ -11,7 +11,7 @@
 #include "app/Program.h"
 #include "app/TForm1.h"
 #include "i18n/Catalogue.h"
-#include "capture/ContactRecord.h"
+#include "lists/ContactRecord.h"
 #include "capture/TfrmDupes.h"
 #include "core/ProgramState.h"
 #include "widgets/TAdvStringGrid.h"

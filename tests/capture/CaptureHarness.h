@@ -4,7 +4,7 @@
 #include "../support/FakeEngine.h"
 
 #include "capture/CapturePage.h"
-#include "capture/ContactRecord.h"
+#include "lists/ContactRecord.h"
 #include "capture/TfrmDupes.h"
 #include "capture/TfrmSearchOptions.h"
 #include "widgets/TAdvStringGrid.h"

@@ -4,7 +4,7 @@
 #include "ContactCsv.h"
 #include "FakeEngine.h"
 
-#include "capture/ContactKeys.h"
+#include "lists/ContactKeys.h"
 #include "core/Failure.h"
 
 #include <QFile>

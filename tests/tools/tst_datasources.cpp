@@ -4,7 +4,7 @@
 #include "ScoreSource.h"
 #include "Utf8Text.h"
 
-#include "capture/ContactKeys.h"
+#include "lists/ContactKeys.h"
 #include "engine/VeskorEngine.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "ToolError.h"
 #include "Utf8Text.h"
 
-#include "capture/ContactColumns.h"
+#include "lists/ContactColumns.h"
 #include "core/DtaFile.h"
 #include "core/Failure.h"
 

@@ -2,7 +2,7 @@
 
 #include "Utf8Text.h"
 
-#include "capture/ContactKeys.h"
+#include "lists/ContactKeys.h"
 #include "core/Cp1252.h"
 #include "core/DtaFile.h"
 #include "core/LineScrambler.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The contact demo file from a contact list: the rows the shared reader
-// (capture/ContactListFile) accepts become the 15-line contact records of
+// (lists/ContactListFile) accepts become the 15-line contact records of
 // DemoData.dta, keys derived by the engine exactly as the duplicate check
 // derives them.
-#include "capture/ContactListFile.h"
+#include "lists/ContactListFile.h"
 #include "engine/Engine.h"
 
 #include <QList>

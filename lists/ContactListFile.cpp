@@ -1,7 +1,7 @@
 #include "ContactListFile.h"
 
-#include "capture/ContactColumns.h"
-#include "capture/CsvRows.h"
+#include "lists/ContactColumns.h"
+#include "lists/CsvRows.h"
 #include "core/Cp1252.h"
 #include "core/Failure.h"
 #include "core/ProgramState.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Which column of a contact list holds which contact field, read from the
 // header's names in any of the five languages.
-#include "capture/ContactRecord.h"
+#include "lists/ContactRecord.h"
 
 #include <QStringList>
 #include <QStringView>

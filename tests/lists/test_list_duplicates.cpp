@@ -3,8 +3,8 @@
 // is a CSV a spreadsheet reads back, written whole or not at all.
 #include "../support/FakeEngine.h"
 
-#include "capture/ListDuplicates.h"
-#include "capture/ListReport.h"
+#include "lists/ListDuplicates.h"
+#include "lists/ListReport.h"
 #include "core/Failure.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // UTF-8 (with or without BOM) or Windows-1252, separated by commas,
 // semicolons or tabs, with a header row naming the fields in any of the five
 // languages. One reader for the program and for dtatool.
-#include "capture/ContactRecord.h"
+#include "lists/ContactRecord.h"
 
 #include <QByteArrayView>
 #include <QChar>

@@ -1,7 +1,7 @@
 // Contact lists as users export them: encodings, separators, quoting, header
 // names in five languages, the Language column, rejected rows with their
 // lines, and the files that must be refused whole.
-#include "capture/ContactListFile.h"
+#include "lists/ContactListFile.h"
 #include "core/Failure.h"
 #include "core/ProgramState.h"
 #include "i18n/Catalogue.h"
