@@ -9,6 +9,7 @@
 #include "i18n/Catalogue.h"
 #include "core/ProgramState.h"
 #include "widgets/TAdvStringGrid.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/Messages.h"
 #include "widgets/Panels.h"
@@ -82,10 +83,7 @@ CapturePage::CapturePage(Engine &engine, ProgramState &state, QWidget *parent)
     connect(m_grid, &TAdvStringGrid::rowChosen, this, [this] { guarded(this, [this] { sgDemoClick(); }); });
     m_rekeyer = std::make_unique<ContactRekeyer>(m_engine, *m_grid, kStartLanguage);
     m_listDupes = new TfrmListDupes(m_engine, this);
-    askListPath = [this] {
-        return QFileDialog::getOpenFileName(this, CatalogueText(CurrentLanguage, 164), QString(),
-                                            CatalogueText(CurrentLanguage, 195) + QStringLiteral(" (*.csv *.txt);;*"));
-    };
+    askListPath = [this] { return ui::askOpenCsvPath(this, CurrentLanguage, CatalogueText(CurrentLanguage, 164)); };
     m_rekeyTimer.setInterval(0);
     connect(&m_rekeyTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { rekeySlice(); }); });
 

@@ -4,11 +4,13 @@
 // semicolons or tabs, with a header row naming the fields in any of the five
 // languages. One reader for the program and for dtatool.
 #include "lists/ContactRecord.h"
+#include "lists/ExtraKind.h"
 
 #include <QByteArrayView>
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tarnwick {
 
@@ -34,6 +36,16 @@ struct ContactList {
     QList<ContactListRejection> rejected;
     QString encoding;                 // "UTF-8" or "Windows-1252"
     QChar delimiter;                  // ',', ';' or '\t'
+
+    // The columns the twelve fields have no place for, kept with each contact.
+    QStringList extraHeaders;               // their header names, file order
+    QList<dedupe::ExtraKind> extraKinds;    // what each holds
+    QList<QStringList> extras;              // per contact: its values in those columns
+    // The file's own header and what each column holds (a contact line 0-11,
+    // dedupe::kExtraColumn + k for extra column k, dedupe::kLanguageColumn),
+    // so what is written back keeps the list's columns.
+    QStringList header;
+    QList<int> headerSource;
 };
 
 // Larger files are refused before they are read: the program holds every

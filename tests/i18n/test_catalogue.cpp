@@ -54,17 +54,20 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
+    // The keys the windows of the original program use are all there, and
+    // every language holds exactly the keys English holds.
     void everyLanguageHoldsTheSameKeys() {
-        const QList<int> expected = expectedKeys();
-        QCOMPARE(expected.size(), 187);
-        for (int language = 1; language <= 5; ++language) {
-            QVERIFY2(catalogueKeys(language) == expected, kLanguageNames[language - 1]);
+        const QList<int> english = catalogueKeys(1);
+        for (int key : expectedKeys())
+            QVERIFY2(english.contains(key), qPrintable(QString::number(key)));
+        for (int language = 2; language <= 5; ++language) {
+            QVERIFY2(catalogueKeys(language) == english, kLanguageNames[language - 1]);
         }
     }
 
     void textsAreSingleNonEmptyWindows1252Lines() {
         for (int language = 1; language <= 5; ++language) {
-            for (int key : expectedKeys()) {
+            for (int key : catalogueKeys(1)) {
                 const QString text = CatalogueText(language, key);
                 const QByteArray where = QByteArray(kLanguageNames[language - 1]) + ' ' + QByteArray::number(key);
                 QVERIFY2(!text.isEmpty(), where);

@@ -1,0 +1,159 @@
+#pragma once
+// Whole-list de-duplication: every field a list carries compared at a few
+// agreement levels, a match model learnt from the list itself (no labels),
+// blocking over several fields, clusters guarded against chains, golden
+// records. The window and the command line are thin front ends over this.
+#include "lists/ContactRecord.h"
+#include "lists/ExtraKind.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace tarnwick {
+class Engine;
+}
+
+namespace tarnwick::dedupe {
+
+
+// The compared fields. Title and Position are weak evidence at most.
+enum Field : int {
+    FirstName,
+    Surname,
+    Company,
+    Address,
+    Town,
+    PostCode,
+    Telephone,
+    Email,
+    Title,
+    Position,
+    DateOfBirth,
+    Identifier,
+    FieldCount
+};
+
+// A field's agreement level: 0 is the strongest agreement, higher levels
+// weaker, the last level is disagreement. Missing: empty on either side, no
+// evidence either way.
+inline constexpr std::int8_t kMissing = -1;
+inline constexpr int kMaxLevels = 5;
+
+// One contact as the list holds it.
+struct Record {
+    QString id;              // shown to the user; unique within the list
+    contact::Fields fields;  // the twelve contact fields
+    QStringList extra;       // values of the list's other columns, in ListInput::extraHeaders order
+    int language = 0;        // 1..5 from a Language column, 0 when none
+};
+
+struct ListInput {
+    QList<Record> records;
+    QStringList extraHeaders;     // names of the other columns, file order
+    QList<ExtraKind> extraKinds;  // per other column
+    int engineLanguage = 1;       // keys for contacts of different or no language
+    // The list's own columns, in file order, for what is written back: each
+    // column's header and what it holds (a contact line 0-11, kExtraColumn + k
+    // for extra column k, kLanguageColumn). Empty: the twelve fields under the
+    // program's own names, then the extra columns.
+    QStringList header;
+    QList<int> headerSource;
+};
+
+
+// What a search shares with the thread that watches it.
+struct Progress {
+    std::atomic<bool> cancel{false};
+    std::atomic<qint64> done{0};   // steps made so far
+    std::atomic<qint64> total{0};  // steps planned (grows as stages become known)
+    std::atomic<int> stage{0};     // 0 keys, 1 blocking, 2 learning, 3 scoring
+};
+
+// The learnt model: per field and level, m (among duplicates) and u (among
+// different people), as probabilities; levels beyond `levels[f]` are unused.
+struct Model {
+    std::array<int, FieldCount> levels{};
+    std::array<std::array<double, kMaxLevels>, FieldCount> m{};
+    std::array<std::array<double, kMaxLevels>, FieldCount> u{};
+    double prior = 0.0;  // share of duplicates among the blocked pairs
+    int iterations = 0;  // of expectation-maximisation
+};
+
+// A scored pair: a < b (list positions), its match probability, and per field
+// the level reached (kMissing when a side is empty) and the weight it added
+// (log2 of m/u, term-frequency adjusted).
+struct ScoredPair {
+    int a = 0, b = 0;
+    float probability = 0.f;
+    bool swappedNames = false;  // first name and surname compared crossed
+    std::array<std::int8_t, FieldCount> level{};
+    std::array<float, FieldCount> weight{};
+};
+
+struct SearchOptions {
+    int threads = 1;
+    // Pairs at or above this probability are kept in the result, so that the
+    // threshold can move down to it without searching again.
+    double keepFloor = 0.05;
+    // Every pair compared, no blocking: the reference blocking is measured against.
+    bool allPairs = false;
+};
+
+struct SearchResult {
+    QList<ScoredPair> pairs;  // ordered by (a, b)
+    Model model;
+    qint64 comparisons = 0;   // pairs scored after blocking
+    bool cancelled = false;
+};
+
+// Empty result with cancelled set when Progress::cancel was raised.
+SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
+
+// The threshold the model's probabilities call even odds.
+inline constexpr double kDefaultThreshold = 0.5;
+
+// What the user decided about the result; clusters respect it.
+struct Decisions {
+    QSet<QPair<int, int>> differentPeople;  // (a, b), a < b: never in one cluster by that link
+    QSet<int> takenOut;                     // list positions that stand alone
+};
+
+struct Cluster {
+    QList<int> members;          // list positions, ascending
+    QList<int> links;            // indices into the pairs that joined them
+    float probability = 0.f;     // weakest link that holds the cluster together
+};
+
+// Clusters of the pairs at or above `threshold`, largest first, then by
+// first member. Guarded against chains (see Clusters.cpp).
+QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double threshold,
+                            const Decisions &decisions = {});
+
+}  // namespace tarnwick::dedupe
+
+namespace tarnwick::dedupe {
+
+// One row for a cluster: per field the value its members agree on most, the
+// most complete one among equals, the latest in the list last (rules in
+// GoldenRecord.cpp). Its id lists the merged IDs.
+Record goldenRecord(const ListInput &list, const Cluster &cluster);
+
+// CSV files a spreadsheet opens (UTF-8 with BOM, comma, CR LF, values that
+// would run as formulas neutralised). The report: Cluster, ID, Probability,
+// then the list's own columns, a row per member. The de-duplicated list: the
+// list's own columns and "Merged IDs", a golden row per cluster and every
+// contact in no cluster, in list order.
+QByteArray formatReport(const ListInput &list, const QList<ScoredPair> &pairs, const QList<Cluster> &clusters);
+QByteArray formatDeduplicated(const ListInput &list, const QList<Cluster> &clusters);
+
+// Written whole or not at all (Failure "Cannot create file"); an existing file
+// is left as it was when the write fails.
+void writeWhole(const QString &path, const QByteArray &bytes);
+
+}  // namespace tarnwick::dedupe

@@ -1,0 +1,13 @@
+#pragma once
+// What a column of a contact list beyond the twelve contact fields holds, told
+// by its header, and how the list's own columns map back when it is written.
+#include <cstdint>
+
+namespace tarnwick::dedupe {
+
+enum class ExtraKind : std::uint8_t { Other, DateOfBirth, Identifier, HouseNumber };
+
+inline constexpr int kLanguageColumn = -1;
+inline constexpr int kExtraColumn = 100;
+
+}  // namespace tarnwick::dedupe
