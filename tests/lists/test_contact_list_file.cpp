@@ -463,7 +463,7 @@ private slots:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\x00\x00", 12) << 171;
         QTest::newRow("control characters without NUL")
             << QByteArray("Surname\n\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F\x10\x11\x12") << 171;
-        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\x00u\x00r\x00n\x00a\x00m\x00e\x00", 14) << 171;
+        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\0u\0r\0n\0a\0m\0e\0", 14) << 171;
         QTest::newRow("UTF-16 with a BOM, no header names") << QByteArray("\xFF\xFE" "a\x00,\x00" "b\x00", 8) << 172;
         QTest::newRow("no header names") << QByteArray("Mr,John,Smith\nMrs,Ann,Lee\n") << 172;
         QTest::newRow("only a Language column") << QByteArray("Language\nen\n") << 172;
