@@ -493,7 +493,7 @@ private slots:
         while (bytes.size() < 8 + 1000000 * 2)
             bytes += "x\n";
         const ListProblem p = refusal([&] { parseContactList(bytes); });
-        QCOMPARE(p.key(), int(TooManyRows));
+        QCOMPARE(p.key(), int(ListTooManyRows));
         QCOMPARE(p.args(), QVariantList{kMaxContactListRows});
     }
 
@@ -513,7 +513,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.csv"));
         const ListProblem notThere = refusal([&] { readContactList(missing); });
-        QCOMPARE(notThere.key(), int(CannotRead));
+        QCOMPARE(notThere.key(), int(ListCannotRead));
         QCOMPARE(notThere.args(), QVariantList{missing});
         // Refused on its size, before a byte is read: the file is sparse.
         QFile big(dir.filePath(QStringLiteral("big.csv")));
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(big.resize(kMaxContactListBytes + 1));
         big.close();
         const ListProblem tooLarge = refusal([&] { readContactList(big.fileName()); });
-        QCOMPARE(tooLarge.key(), int(TooLarge));
+        QCOMPARE(tooLarge.key(), int(ListTooLarge));
         QCOMPARE(tooLarge.args().value(0).toInt(), 64);
     }
 
