@@ -283,6 +283,10 @@ private slots:
         QTest::newRow("surname, first") << "Rossi, Anna Maria" << "|Anna Maria|Rossi|";
         QTest::newRow("particle in lower case") << "Ludwig van Beethoven" << "|Ludwig|van Beethoven|";
         QTest::newRow("surname in capitals first") << "DUPONT Jean Pierre" << "|Jean Pierre|DUPONT|";
+        QTest::newRow("initial") << "J Smith" << "|J|Smith|";
+        QTest::newRow("initials") << "JR Smith" << "|JR|Smith|";
+        QTest::newRow("initials with full stops") << "A. B. Smith" << "|A. B.|Smith|";
+        QTest::newRow("a comma first") << ", Anna Rossi" << "|Anna|Rossi|";
         QTest::newRow("one word") << "Madonna" << "||Madonna|";
         QTest::newRow("spaces") << "  Anna   Rossi " << "|Anna|Rossi|";
         QTest::newRow("empty") << "" << "|||";
