@@ -1,5 +1,7 @@
 #include "StringTableModel.h"
 
+#include "core/FreedMemory.h"
+
 namespace tarnwick {
 
 namespace {
@@ -30,6 +32,7 @@ void StringTableModel::setGridRows(int rows)
         // A list that shrank a lot gives its row table back.
         m_rows.squeeze();
         endResetModel();
+        returnFreedMemory();
     } else if (wanted < have) {
         beginRemoveRows({}, wanted, have - 1);
         m_rows.resize(wanted);
@@ -39,11 +42,14 @@ void StringTableModel::setGridRows(int rows)
 
 void StringTableModel::resetGridRows(int rows)
 {
+    const qsizetype dropped = m_rows.size();
     beginResetModel();
     m_rows = QList<QStringList>(qMax(0, rows - 1));
     m_leftDirty = {};
     m_dataDirty = {};
     endResetModel();
+    if (dropped > kResetAbove)
+        returnFreedMemory();
 }
 
 void StringTableModel::setGridColumns(int columns)
@@ -124,6 +130,7 @@ void StringTableModel::eraseGridRows(int first, int count)
         m_rows.remove(from, n);
         m_rows.squeeze();
         endResetModel();
+        returnFreedMemory();
         return;
     }
     beginRemoveRows({}, from, from + n - 1);
