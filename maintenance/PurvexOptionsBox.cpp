@@ -272,10 +272,10 @@ QStringList PurvexOptionsBox::optionLines() const
             flag(chkDetermineGender), index(cboDetermineGender)};
 }
 
-void PurvexOptionsBox::refuseUnstorable(StorableTextValidator *validator)
+void PurvexOptionsBox::refuseUnstorable()
 {
-    validator->attach(txtCustom1);
-    validator->attach(txtCustom2);
+    StorableTextValidator::attach(txtCustom1);
+    StorableTextValidator::attach(txtCustom2);
 }
 
 void PurvexOptionsBox::watchEngineText()

@@ -40,8 +40,7 @@ W *named(W *w, const char *name, const QRect &geometry)
 }  // namespace
 
 TfrmDataFile::TfrmDataFile(QWidget *parent)
-    : ui::FixedDialog("TfrmDataFile", QStringLiteral("Data File"), QSize(600, 433), parent),
-      m_validator(new StorableTextValidator(this))
+    : ui::FixedDialog("TfrmDataFile", QStringLiteral("Data File"), QSize(600, 433), parent)
 {
     GroupBox4 = named(new QGroupBox(QStringLiteral("Category"), this), "GroupBox4", QRect(8, 4, 321, 44));
     radNames = named(new QRadioButton(QStringLiteral("Names"), GroupBox4), "radNames", QRect(10, 18, 100, 19));
@@ -50,7 +49,7 @@ TfrmDataFile::TfrmDataFile(QWidget *parent)
     radNames->setChecked(true);
 
     GroupBox1 = new PurvexOptionsBox(this, QPoint(8, 54), [this] { return radNames->isChecked(); });
-    GroupBox1->refuseUnstorable(m_validator);
+    GroupBox1->refuseUnstorable();
     GroupBox2 = new SonabelOptionsBox(this, "GroupBox2", QRect(336, 4, 256, 81), SonabelOptionsBox::Arrangement::TwoColumns);
 
     GroupBox3 = named(new QGroupBox(QStringLiteral("Data Items"), this), "GroupBox3", QRect(336, 90, 257, 297));
@@ -59,7 +58,7 @@ TfrmDataFile::TfrmDataFile(QWidget *parent)
     Label2 = named(new QLabel(QStringLiteral("Item 2"), GroupBox3), "Label2", QRect(10, 49, 64, 17));
     txtItem2 = named(new QLineEdit(GroupBox3), "txtItem2", QRect(76, 47, 171, 21));
     for (QLineEdit *item : {txtItem1, txtItem2})
-        m_validator->attach(item);
+        StorableTextValidator::attach(item);
 
     const auto pictureButton = [this](const char *name, const QString &picture, int slot) {
         auto *b = named(new QToolButton(GroupBox3), name, QRect(6 + slot * 35, 78, 35, 25));
