@@ -7,6 +7,7 @@
 #include "TfrmListDupes.h"
 #include "TfrmSearchOptions.h"
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 #include "core/ProgramState.h"
 #include "widgets/TAdvStringGrid.h"
 #include "widgets/FileDialogs.h"
@@ -128,8 +129,13 @@ void CapturePage::setDialogs(TfrmSearchOptions *searchOptions, TfrmDupes *dupes)
 void CapturePage::applyLanguage(int language)
 {
     m_fields->applyLanguage(language);
-    for (int i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->setToolTip(CatalogueText(language, kButtons[i].hintKey));
+    // A glyph says nothing to a screen reader: the hint names the button.
+    for (int i = 0; i < kButtonCount; ++i) {
+        const QString hint = CatalogueText(language, kButtons[i].hintKey);
+        m_buttons[i]->setToolTip(hint);
+        m_buttons[i]->setAccessibleName(hint);
+        m_buttons[i]->setAccessibleDescription(hint);
+    }
     FillContactHeaders(m_grid, language);
     m_listDupes->applyLanguage(language);
 }
@@ -248,14 +254,14 @@ void CapturePage::sbOpenListClick()
     if (list.rejected.isEmpty())
         return;
     QStringList text{CatalogueText(CurrentLanguage, 176)
-                         .arg(list.contacts.size())
-                         .arg(list.rejected.size())};
+                         .arg(formatCount(CurrentLanguage, list.contacts.size()),
+                              formatCount(CurrentLanguage, list.rejected.size()))};
     for (qsizetype i = 0; i < list.rejected.size() && i < kRejectionsShown; ++i)
         text.append(CatalogueText(CurrentLanguage, 177)
                         .arg(list.rejected[i].line)
                         .arg(rejectionText(CurrentLanguage, list.rejected[i])));
     if (list.rejected.size() > kRejectionsShown)
-        text.append(CatalogueText(CurrentLanguage, 178).arg(list.rejected.size() - kRejectionsShown));
+        text.append(CatalogueText(CurrentLanguage, 178).arg(formatCount(CurrentLanguage, list.rejected.size() - kRejectionsShown)));
     Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164),
                           text.join(QLatin1Char('\n'))});
 }
