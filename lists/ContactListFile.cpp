@@ -6,6 +6,7 @@
 #include "core/Failure.h"
 #include "core/ProgramState.h"
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 
 #include <QFile>
 
@@ -120,7 +121,7 @@ ContactList parseContactList(QByteArrayView bytes)
     if (!haveHeader || !columns.any())
         throw problem(NoHeader);
     if (tooMany)
-        throw Failure(CatalogueText(CurrentLanguage, TooManyRows).arg(kMaxContactListRows));
+        throw Failure(CatalogueText(CurrentLanguage, TooManyRows).arg(formatCount(CurrentLanguage, kMaxContactListRows)));
     return list;
 }
 
@@ -130,7 +131,7 @@ ContactList readContactList(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(CatalogueText(CurrentLanguage, CannotRead).arg(path));
     if (file.size() > kMaxContactListBytes)
-        throw Failure(CatalogueText(CurrentLanguage, TooLarge).arg(kMaxContactListBytes / (1024 * 1024)));
+        throw Failure(CatalogueText(CurrentLanguage, TooLarge).arg(formatCount(CurrentLanguage, kMaxContactListBytes / (1024 * 1024))));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Failure(CatalogueText(CurrentLanguage, CannotRead).arg(path));

@@ -31,18 +31,19 @@ qsizetype StorableTextValidator::firstRefused(QStringView text)
     return -1;
 }
 
-QString StorableTextValidator::leaveOut(QString &text, int &pos)
+QStringList StorableTextValidator::leaveOut(QString &text, int &pos)
 {
-    QString kept, removed;
+    QString kept;
+    QStringList removed;
     kept.reserve(text.size());
     const int cursor = pos;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character outside the basic plane is its two halves together.
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         if (refused(text[i])) {
-            const QStringView c = QStringView(text).mid(i, n);
+            const QString c = text.mid(i, n);
             if (!removed.contains(c))
-                removed += (removed.isEmpty() ? QString() : QStringLiteral(" ")) + c.toString();
+                removed.append(c);
             if (i < cursor)
                 pos -= int(qMin<qsizetype>(n, cursor - i));
         } else {
@@ -62,8 +63,10 @@ QValidator::State StorableTextValidator::validate(QString &input, int &pos) cons
     // own typing and pasting are trimmed.
     if (!m_field->isModified())
         return Intermediate;
-    const QString removed = leaveOut(input, pos);
-    ui::showInputNotice(m_field, CatalogueText(CurrentLanguage, kLeftOutKey).arg(removed));
+    QStringList notice;
+    for (const QString &c : leaveOut(input, pos))
+        notice.append(CatalogueText(CurrentLanguage, kLeftOutKey).arg(c));
+    ui::showInputNotice(m_field, notice.join(QLatin1Char('\n')));
     return Acceptable;
 }
 

@@ -5,6 +5,7 @@
 // types or pastes is taken without them, and the notice at the field names
 // the characters left out. Text the program puts in (a record shown) is
 // left as it is: Add and Amend refuse it.
+#include <QStringList>
 #include <QValidator>
 
 class QLineEdit;
@@ -21,7 +22,7 @@ public:
     static qsizetype firstRefused(QStringView text);
     // Removes every character that may not be stored from `text`, keeping
     // `pos` on the same character; returns those removed, each once, in order.
-    static QString leaveOut(QString &text, int &pos);
+    static QStringList leaveOut(QString &text, int &pos);
 
     State validate(QString &input, int &pos) const override;
 

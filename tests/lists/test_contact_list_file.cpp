@@ -262,7 +262,8 @@ private slots:
             parseContactList(bytes);
             QFAIL("a million rows accepted");
         } catch (const Failure &e) {
-            QCOMPARE(e.message(), CatalogueText(1, 173).arg(kMaxContactListRows));
+            // The limit is written as English writes numbers.
+            QCOMPARE(e.message(), CatalogueText(1, 173).arg(QStringLiteral("200,000")));
         }
     }
 

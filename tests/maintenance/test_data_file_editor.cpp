@@ -344,7 +344,8 @@ private slots:
         QTest::keyClick(item2, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClicks(item2, QStringLiteral("!"));
         QCOMPARE(item2->text(), QStringLiteral("Lot 7  net 1!"));
-        QCOMPARE(notice->text(), CatalogueText(1, 162).arg(QStringLiteral("\u2021 \u20AC")));
+        QCOMPARE(notice->text(), CatalogueText(1, 162).arg(QStringLiteral("\u2021")) + QLatin1Char('\n') +
+                                     CatalogueText(1, 162).arg(QStringLiteral("\u20AC")));
         // What the fields show is what Add stores.
         QTest::mouseClick(e.dialog.sbAdd, Qt::LeftButton);
         QVERIFY(w.boxes.isEmpty());
