@@ -54,6 +54,7 @@ public:
         m_timer.setSingleShot(true);
         m_timer.setInterval(kShownMs);
         QObject::connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+        window->installEventFilter(this);
     }
 
     void showFor(QWidget *field, const QString &text)
@@ -69,6 +70,15 @@ public:
     }
 
     QWidget *field() const { return m_field; }
+
+protected:
+    // The balloon points at a field: it goes when the window goes or moves.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::Hide || event->type() == QEvent::Move))
+            hide();
+        return QLabel::eventFilter(watched, event);
+    }
 
 private:
     // Below the field, else above it, else beside the window: the first place

@@ -351,6 +351,10 @@ private slots:
         QVERIFY(w.boxes.isEmpty());
         QCOMPARE(e.dialog.editorLines().at(28), QStringLiteral("Price 5 "));
         QCOMPARE(e.dialog.editorLines().at(29), QStringLiteral("Lot 7  net 1!"));
+        // The notice goes with the window it points into.
+        QVERIFY(ui::shownInputNotice(&e.dialog));
+        e.dialog.reject();
+        QVERIFY(!ui::shownInputNotice(&e.dialog));
     }
 
     void deleteInTheMiddle()
