@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace tarnwick {
@@ -20,6 +21,14 @@ namespace {
 constexpr int kLargeList = 200000;
 constexpr int kCellsRead = 40000;
 constexpr int kRuns = 3;
+
+// CPU time of this thread: on a busy machine the wall-clock time says more about the others.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double residentMb()
 {
@@ -70,7 +79,7 @@ void benchListReplace(CapturePage &page)
     const double before = residentMb();
     QAccessible::setActive(true);
     double opened = 0, after = 0;
-    std::vector<double> replaceMs;
+    std::vector<double> replaceMs, replaceCpuMs;
     for (int run = 0; run < kRuns; ++run) {
         openList(page, large);
         openList(page, large);
@@ -81,17 +90,20 @@ void benchListReplace(CapturePage &page)
             table->cellAt(int(qint64(i) * 7919 % kLargeList), i % 16)->text(QAccessible::Name);
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuMs();
         openList(page, small);
         QApplication::processEvents();
         replaceMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        replaceCpuMs.push_back(threadCpuMs() - cpu);
         after = residentMb();
     }
     QAccessible::setActive(false);
     std::sort(replaceMs.begin(), replaceMs.end());
+    std::sort(replaceCpuMs.begin(), replaceCpuMs.end());
     std::printf("%d-contact list (%.1f MB) opened twice, %d cells read through accessibility, then a 3-contact "
-                "list opened: median %.1f ms, best %.1f ms of %d\n",
+                "list opened: median %.1f ms (CPU %.1f ms), best %.1f ms (CPU %.1f ms) of %d\n",
                 kLargeList, double(QFile(large).size()) / (1024 * 1024), kCellsRead, replaceMs[replaceMs.size() / 2],
-                replaceMs.front(), kRuns);
+                replaceCpuMs[replaceCpuMs.size() / 2], replaceMs.front(), replaceCpuMs.front(), kRuns);
     std::printf("resident memory: %.0f MB before, %.0f MB with the large list, %.0f MB after the replace\n", before,
                 opened, after);
 }
