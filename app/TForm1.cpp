@@ -163,6 +163,7 @@ void TForm1::ApplyLanguage(int language)
     // The gauge must not go on showing the previous language's pair.
     m_scorePage->rescoreInitialData();
     applyOwnCaptions(language);
+    m_qtTexts.apply(language);
     for (ui::FixedDialog *dialog : m_dialogs)
         if (dialog)
             dialog->applyLanguage(language);

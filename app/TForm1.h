@@ -1,6 +1,7 @@
 #pragma once
 // The main window: four pages, the program-wide state, start-up, language
 // switching and shut-down.
+#include "app/QtTranslations.h"
 #include "core/ProgramState.h"
 
 #include <QMainWindow>
@@ -63,6 +64,7 @@ private:
     QTimer *m_tmrFlag = nullptr;
     std::array<ui::FixedDialog *, 5> m_dialogs{};
     bool m_activated = false;
+    QtTranslations m_qtTexts;
 };
 
 }  // namespace tarnwick

@@ -129,8 +129,13 @@ void CapturePage::setDialogs(TfrmSearchOptions *searchOptions, TfrmDupes *dupes)
 void CapturePage::applyLanguage(int language)
 {
     m_fields->applyLanguage(language);
-    for (int i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->setToolTip(CatalogueText(language, kButtons[i].hintKey));
+    // A glyph says nothing to a screen reader: the hint names the button.
+    for (int i = 0; i < kButtonCount; ++i) {
+        const QString hint = CatalogueText(language, kButtons[i].hintKey);
+        m_buttons[i]->setToolTip(hint);
+        m_buttons[i]->setAccessibleName(hint);
+        m_buttons[i]->setAccessibleDescription(hint);
+    }
     FillContactHeaders(m_grid, language);
     m_listDupes->applyLanguage(language);
 }

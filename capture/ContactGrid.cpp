@@ -50,6 +50,7 @@ template <typename FieldsOf>
 int fillContactRows(TAdvStringGrid *grid, int count, FieldsOf fieldsOf)
 {
     grid->beginUpdate();
+    grid->resetRows(count + 2);
     shapeContactGrid(grid, count + 2);
     QStringList cells;
     cells.reserve(contact::kColumns);
@@ -60,8 +61,6 @@ int fillContactRows(TAdvStringGrid *grid, int count, FieldsOf fieldsOf)
         fieldsOf(k, cells);
         grid->setRowCells(k + 1, cells);
     }
-    // A grid that held a longer list keeps that row's old cells otherwise.
-    grid->clearRow(count + 1);
     grid->endUpdate();
     return count;
 }

@@ -1,8 +1,9 @@
 #include "ListTexts.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 
-#include <QLocale>
+#include <QVariant>
 #include <QStringList>
 
 namespace tarnwick {
@@ -11,14 +12,7 @@ namespace {
 // Catalogue text lines: %1 rows left out, %2... and the line entries.
 enum ReportKey { ContactsRead = 176, LineEntry = 177, AndMore = 178, RowsToCheck = 221 };
 
-QLocale localeOf(int language)
-{
-    static const QLocale::Language languages[] = {QLocale::English, QLocale::French, QLocale::German,
-                                                  QLocale::Italian, QLocale::Spanish};
-    return QLocale(language >= 1 && language <= 5 ? languages[language - 1] : QLocale::English);
-}
-
-QString number(int language, qint64 n) { return localeOf(language).toString(n); }
+QString number(int language, qint64 n) { return formatCount(language, n); }
 
 QString argument(int language, const QVariant &value)
 {

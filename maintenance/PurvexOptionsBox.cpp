@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace tarnwick {
 
 namespace {
@@ -272,10 +274,10 @@ QStringList PurvexOptionsBox::optionLines() const
             flag(chkDetermineGender), index(cboDetermineGender)};
 }
 
-void PurvexOptionsBox::refuseUnstorable(StorableTextValidator *validator)
+void PurvexOptionsBox::refuseUnstorable()
 {
-    validator->attach(txtCustom1);
-    validator->attach(txtCustom2);
+    StorableTextValidator::attach(txtCustom1);
+    StorableTextValidator::attach(txtCustom2);
 }
 
 void PurvexOptionsBox::watchEngineText()
@@ -309,6 +311,20 @@ void PurvexOptionsBox::applyLanguage(int language)
     label(chkCaseChange, language, 70, 270);
     label(chkSearchForPattern, language, 71, 271);
     label(chkDetermineGender, language, 72, 272);
+    // The edits and drop-downs have no caption of their own: a screen reader
+    // is told what they hold, not the group's title.
+    txtCustom1->setAccessibleName(CatalogueText(language, 198));
+    txtCustom1->setAccessibleDescription(CatalogueText(language, 200));
+    txtCustom2->setAccessibleName(CatalogueText(language, 199));
+    txtCustom2->setAccessibleDescription(CatalogueText(language, 201));
+    // Linux screen readers hear a drop-down's value as its name: the box
+    // beside it, which switches it on, describes it there.
+    const std::pair<QComboBox *, QCheckBox *> lists[] = {
+        {cboCaseChange, chkCaseChange}, {cboSearchForPattern, chkSearchForPattern}, {cboDetermineGender, chkDetermineGender}};
+    for (const auto &[list, box] : lists) {
+        list->setAccessibleName(box->text());
+        list->setAccessibleDescription(box->text());
+    }
     relabel(cboCaseChange, language, {74, 73, 75});
     relabel(cboSearchForPattern, language, {76, 77, 78, 79});
     relabel(cboDetermineGender, language, {80, 81, 82});

@@ -20,8 +20,6 @@ class QRadioButton;
 
 namespace tarnwick {
 
-class StorableTextValidator;
-
 class PurvexOptionsBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -40,7 +38,7 @@ public:
 
     // The custom texts: refused characters a file cannot hold (editor), or
     // a notice about characters the engine cannot read (they only go there).
-    void refuseUnstorable(StorableTextValidator *validator);
+    void refuseUnstorable();
     void watchEngineText();
     void applyLanguage(int language);
 

@@ -27,6 +27,8 @@ namespace {
 
 namespace R = ScoreRecord;
 
+constexpr int kRecordsKey = 197;
+
 QString itemHeading(int language, int n) { return CatalogueText(language, 89) + QStringLiteral(" %1").arg(n); }
 
 template <typename W>
@@ -40,8 +42,7 @@ W *named(W *w, const char *name, const QRect &geometry)
 }  // namespace
 
 TfrmDataFile::TfrmDataFile(QWidget *parent)
-    : ui::FixedDialog("TfrmDataFile", QStringLiteral("Data File"), QSize(600, 433), parent),
-      m_validator(new StorableTextValidator(this))
+    : ui::FixedDialog("TfrmDataFile", QStringLiteral("Data File"), QSize(600, 433), parent)
 {
     GroupBox4 = named(new QGroupBox(QStringLiteral("Category"), this), "GroupBox4", QRect(8, 4, 321, 44));
     radNames = named(new QRadioButton(QStringLiteral("Names"), GroupBox4), "radNames", QRect(10, 18, 100, 19));
@@ -50,7 +51,7 @@ TfrmDataFile::TfrmDataFile(QWidget *parent)
     radNames->setChecked(true);
 
     GroupBox1 = new PurvexOptionsBox(this, QPoint(8, 54), [this] { return radNames->isChecked(); });
-    GroupBox1->refuseUnstorable(m_validator);
+    GroupBox1->refuseUnstorable();
     GroupBox2 = new SonabelOptionsBox(this, "GroupBox2", QRect(336, 4, 256, 81), SonabelOptionsBox::Arrangement::TwoColumns);
 
     GroupBox3 = named(new QGroupBox(QStringLiteral("Data Items"), this), "GroupBox3", QRect(336, 90, 257, 297));
@@ -58,8 +59,11 @@ TfrmDataFile::TfrmDataFile(QWidget *parent)
     txtItem1 = named(new QLineEdit(GroupBox3), "txtItem1", QRect(76, 20, 171, 21));
     Label2 = named(new QLabel(QStringLiteral("Item 2"), GroupBox3), "Label2", QRect(10, 49, 64, 17));
     txtItem2 = named(new QLineEdit(GroupBox3), "txtItem2", QRect(76, 47, 171, 21));
+    // The labels name their fields, also to a screen reader.
+    Label1->setBuddy(txtItem1);
+    Label2->setBuddy(txtItem2);
     for (QLineEdit *item : {txtItem1, txtItem2})
-        m_validator->attach(item);
+        StorableTextValidator::attach(item);
 
     const auto pictureButton = [this](const char *name, const QString &picture, int slot) {
         auto *b = named(new QToolButton(GroupBox3), name, QRect(6 + slot * 35, 78, 35, 25));
@@ -132,9 +136,16 @@ void TfrmDataFile::applyLanguage(int language)
     GroupBox3->setToolTip(CatalogueText(language, 288));
     Label1->setText(itemHeading(language, 1));
     Label2->setText(itemHeading(language, 2));
+    // Picture buttons and the grid have no caption; a screen reader would
+    // call them by the group's title. Their hints name them.
     int hint = 128;
-    for (QToolButton *b : {sbFirst, sbPrev, sbNext, sbLast, sbAdd, sbDelete, sbAmend})
-        b->setToolTip(CatalogueText(language, hint++));
+    for (QToolButton *b : {sbFirst, sbPrev, sbNext, sbLast, sbAdd, sbDelete, sbAmend}) {
+        const QString text = CatalogueText(language, hint++);
+        b->setToolTip(text);
+        b->setAccessibleName(text);
+        b->setAccessibleDescription(text);
+    }
+    sgScore->setAccessibleName(CatalogueText(language, kRecordsKey));
     sgScore->setCell(0, 1, itemHeading(language, 1));
     sgScore->setCell(0, 2, itemHeading(language, 2));
     sgScore->setCell(0, 3, CatalogueText(language, 51));

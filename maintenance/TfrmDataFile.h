@@ -22,7 +22,6 @@ namespace tarnwick {
 
 class PurvexOptionsBox;
 class SonabelOptionsBox;
-class StorableTextValidator;
 class TAdvStringGrid;
 
 class TfrmDataFile : public ui::FixedDialog {
@@ -88,7 +87,6 @@ private:
     TextLines EditorLines;
     FileState m_fileState = FileState::Missing;
     QString m_msgTooMany, m_msgTwoItems, m_titleAdd, m_titleModify;
-    StorableTextValidator *m_validator;
     QGroupBox *GroupBox4, *GroupBox3;
 };
 

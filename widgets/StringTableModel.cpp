@@ -1,8 +1,16 @@
 #include "StringTableModel.h"
 
+#include "core/FreedMemory.h"
+
 namespace tarnwick {
 
 namespace {
+// Removing rows moves or drops every persistent index past them one by one
+// (the accessibility bridge keeps one for each cell it has read) and tells
+// the views about each; beyond this many rows one reset costs far less, and
+// the views keep nothing of those rows worth keeping.
+constexpr int kResetAbove = 1024;
+
 const QString &textAt(const QStringList &row, int column)
 {
     static const QString empty;
@@ -18,11 +26,30 @@ void StringTableModel::setGridRows(int rows)
         beginInsertRows({}, have, wanted - 1);
         m_rows.resize(wanted);
         endInsertRows();
+    } else if (have - wanted > kResetAbove) {
+        beginResetModel();
+        m_rows.resize(wanted);
+        // A list that shrank a lot gives its row table back.
+        m_rows.squeeze();
+        endResetModel();
+        returnFreedMemory();
     } else if (wanted < have) {
         beginRemoveRows({}, wanted, have - 1);
         m_rows.resize(wanted);
         endRemoveRows();
     }
+}
+
+void StringTableModel::resetGridRows(int rows)
+{
+    const qsizetype dropped = m_rows.size();
+    beginResetModel();
+    m_rows = QList<QStringList>(qMax(0, rows - 1));
+    m_leftDirty = {};
+    m_dataDirty = {};
+    endResetModel();
+    if (dropped > kResetAbove)
+        returnFreedMemory();
 }
 
 void StringTableModel::setGridColumns(int columns)
@@ -98,6 +125,14 @@ void StringTableModel::eraseGridRows(int first, int count)
     if (from < 0 || from >= m_rows.size() || count <= 0)
         return;
     const int n = qMin(count, int(m_rows.size()) - from);
+    if (n > kResetAbove) {
+        beginResetModel();
+        m_rows.remove(from, n);
+        m_rows.squeeze();
+        endResetModel();
+        returnFreedMemory();
+        return;
+    }
     beginRemoveRows({}, from, from + n - 1);
     m_rows.remove(from, n);
     endRemoveRows();

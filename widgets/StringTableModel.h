@@ -21,7 +21,11 @@ public:
     // Counts in grid terms: header row and fixed column included.
     int gridRows() const { return int(m_rows.size()) + 1; }
     int gridColumns() const { return m_columns; }
+    // Shrinking by many rows resets the model instead of removing them.
     void setGridRows(int rows);
+    // `rows` grid rows, every data row empty, in one reset: a new list in
+    // place of the old one, whatever its size.
+    void resetGridRows(int rows);
     void setGridColumns(int columns);
 
     QString gridCell(int row, int column) const;
@@ -32,6 +36,9 @@ public:
     void eraseGridRows(int first, int count);
 
     void setQuiet(bool quiet);
+    // Indexes views and the accessibility bridge hold on to; each costs a
+    // little on every row insert or removal.
+    qsizetype persistentIndexCount() const { return persistentIndexList().size(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

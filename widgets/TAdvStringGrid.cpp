@@ -52,6 +52,12 @@ void TAdvStringGrid::setRowCount(int rows)
     ensureCurrentRow(keep);
 }
 
+void TAdvStringGrid::resetRows(int rows)
+{
+    m_model->resetGridRows(qMax(kMinRows, rows));
+    ensureCurrentRow(1);
+}
+
 void TAdvStringGrid::setColumnCount(int columns)
 {
     const int keep = currentIndex().isValid() ? currentRow() : 1;

@@ -27,6 +27,10 @@ public:
     // Growing adds empty rows/columns; shrinking drops the last ones. Counts
     // below the minimum are raised to it.
     void setRowCount(int rows);
+    // Drops every data row and leaves `rows` rows in all, the data rows
+    // empty: how a new list replaces the old one, at a cost that does not
+    // grow with the old list or with what the accessibility bridge has read.
+    void resetRows(int rows);
     void setColumnCount(int columns);
 
     // Cells outside the grid read as empty; writes outside it are ignored.

@@ -1,8 +1,10 @@
 // Scale check of the capture page: 100,000 contacts through BuildContactGrid,
 // then one duplicate check (key derivation and scan, no dialog) with the real
-// engine, and the bare grid filled at that size. Prints the times and the
-// core count. Not a test: run by hand.
+// engine, the bare grid filled at that size, and a 200,000-contact list
+// replaced under a screen reader with the memory it leaves. Prints the times,
+// the memory and the core count. Not a test: run by hand.
 #include "GridFill.h"
+#include "ListReplace.h"
 #include "capture/CapturePage.h"
 #include "lists/ContactKeys.h"
 #include "lists/ContactRecord.h"
@@ -158,6 +160,8 @@ int main(int argc, char **argv)
     DeleteGridRow(&bareGrid, 2, 1);
     const double deleteMs = double(timer.nsecsElapsed()) / 1e6;
     std::printf("grid fill, %d x 17 cells: %.1f ms; one row deleted: %.1f ms\n", kContacts, fillMs, deleteMs);
+
+    benchListReplace(page);
     engine.finish();
     return 0;
 }

@@ -8,24 +8,37 @@
 #include "maintenance/SonabelOptionsBox.h"
 #include "maintenance/TfrmDataFile.h"
 #include "i18n/Catalogue.h"
+#include "widgets/InputNotice.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTest>
-#include <QToolTip>
 #include <QTimer>
 
 using namespace tarnwick;
 using namespace tarnwick::testing;
 
 namespace {
+
+// A click where the screen shows `global`, delivered as the window system
+// delivers it: to whatever window and widget are on top there.
+void clickOnScreen(const QPoint &global)
+{
+    QWidget *target = QApplication::widgetAt(global);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
 
 const QString kTwoItems = QStringLiteral("You must enter 2 data items");
 const QString kTooMany = QStringLiteral("You are not allowed to exceed 30 records");
@@ -261,17 +274,14 @@ private slots:
         WorkingFolder w;
         w.write(kEnglishFile, numberedRecords(1));
         Editor e;
-        // Typing and pasting: the validator drops what the file cannot hold.
+        // Typing: the validator drops what the file cannot hold.
         e.dialog.txtItem1->clear();
         e.dialog.txtItem1->setFocus();
         for (const QString &typed : {QStringLiteral("a"), QStringLiteral("\u20AC"), QStringLiteral("\u2021"), QStringLiteral("\u00E9")})
             QTest::sendKeyEvent(QTest::Click, e.dialog.txtItem1, Qt::Key_unknown, typed, Qt::NoModifier);
         // Each refusal is told at the field, naming the character, in the current language.
         QCOMPARE(e.dialog.txtItem1->toolTip(), CatalogueText(CurrentLanguage, 162).arg(QStringLiteral("\u2021")));
-        QVERIFY(QToolTip::isVisible());
-        QGuiApplication::clipboard()->setText(QStringLiteral("b \u20AC"));
-        QTest::keySequence(e.dialog.txtItem1, QKeySequence::Paste);
-        QCOMPARE(e.dialog.txtItem1->toolTip(), CatalogueText(CurrentLanguage, 162).arg(QStringLiteral("\u20AC")));
+        QVERIFY(ui::shownInputNotice(&e.dialog));
         e.dialog.txtItem1->insert(QStringLiteral("c"));
         QCOMPARE(e.dialog.txtItem1->text(), QStringLiteral("a\u00E9c"));
         // Text that arrives without typing is refused on Add and Amend.
@@ -288,6 +298,63 @@ private slots:
         QCOMPARE(w.boxes[1].title, QStringLiteral("Modify Record"));
         QCOMPARE(e.dialog.editorLines().lines(), lines);
         QCOMPARE(e.grid()->rowCount(), 3);
+    }
+
+    // A typed euro sign is left out with a notice that covers no control and
+    // takes no click: the click on Item 2 right after lands in Item 2. A paste
+    // holding such characters is taken without them, and the notice names them.
+    void leftOutCharactersAreToldWithoutInTheWay()
+    {
+        WorkingFolder w;
+        w.write(kEnglishFile, numberedRecords(1));
+        Editor e;
+        e.dialog.show();
+        e.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.dialog));
+        QLineEdit *item1 = e.dialog.txtItem1;
+        QLineEdit *item2 = e.dialog.txtItem2;
+        clickOnScreen(centreOf(item1));
+        QVERIFY(item1->hasFocus());
+        item1->selectAll();
+        QTest::keyClicks(item1, QStringLiteral("Price 5 "));
+        QTest::sendKeyEvent(QTest::Click, item1, Qt::Key_unknown, QStringLiteral("\u20AC"), Qt::NoModifier);
+        QCOMPARE(item1->text(), QStringLiteral("Price 5 "));
+        const auto *notice = qobject_cast<const QLabel *>(ui::shownInputNotice(&e.dialog));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), CatalogueText(1, 162).arg(QStringLiteral("\u20AC")));
+        QCOMPARE(item1->toolTip(), notice->text());
+        for (const QWidget *control : e.dialog.findChildren<QWidget *>())
+            if (control->isVisible() && (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QAbstractButton *>(control) ||
+                                         qobject_cast<const QComboBox *>(control) || control == e.grid()))
+                QVERIFY2(!notice->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())),
+                         qPrintable(control->objectName()));
+        QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(notice->windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+        clickOnScreen(centreOf(item2));
+        QVERIFY(item2->hasFocus());
+        item2->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Lot 7 \u20AC net"));
+        QTest::keyClick(item2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(item2->text(), QStringLiteral("Lot 7  net"));
+        QCOMPARE(notice->text(), CatalogueText(1, 162).arg(QStringLiteral("\u20AC")));
+        QCOMPARE(item2->toolTip(), notice->text());
+        // Two kinds at once are both named; typing goes on after the pasted text.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u2021 1\u20AC"));
+        QTest::keyClick(item2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(item2, QStringLiteral("!"));
+        QCOMPARE(item2->text(), QStringLiteral("Lot 7  net 1!"));
+        QCOMPARE(notice->text(), CatalogueText(1, 162).arg(QStringLiteral("\u2021")) + QLatin1Char('\n') +
+                                     CatalogueText(1, 162).arg(QStringLiteral("\u20AC")));
+        // What the fields show is what Add stores.
+        QTest::mouseClick(e.dialog.sbAdd, Qt::LeftButton);
+        QVERIFY(w.boxes.isEmpty());
+        QCOMPARE(e.dialog.editorLines().at(28), QStringLiteral("Price 5 "));
+        QCOMPARE(e.dialog.editorLines().at(29), QStringLiteral("Lot 7  net 1!"));
+        // The notice goes with the window it points into.
+        QVERIFY(ui::shownInputNotice(&e.dialog));
+        e.dialog.reject();
+        QVERIFY(!ui::shownInputNotice(&e.dialog));
     }
 
     void deleteInTheMiddle()

@@ -5,6 +5,10 @@
 #include "widgets/TAdvStringGrid.h"
 #include "../support/GridGestures.h"
 
+#include "widgets/StringTableModel.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -247,6 +251,41 @@ private slots:
         QCOMPARE(grid.cell(49999, 5), QStringLiteral("five"));
         QCOMPARE(grid.cell(99999, 16), QString::number(100000 * 17 + 16));
         QCOMPARE(grid.cell(100000, 1), QString());
+    }
+
+    // Cells a screen reader has read hold persistent indexes. Shrinking a
+    // large grid resets it rather than dropping its rows one range at a time;
+    // deleting a row still moves the rows below, and the current row stays.
+    void shrinkingALargeGridReadByAScreenReader()
+    {
+        TAdvStringGrid grid;
+        grid.resize(400, 200);
+        grid.show();
+        fillLarge(grid, 20000);
+        QAccessible::setActive(true);
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+        for (int row = 0; row < 20000; row += 2)
+            QVERIFY(!table->cellAt(row, row % 16)->text(QAccessible::Name).isEmpty());
+        const auto *model = qobject_cast<const StringTableModel *>(grid.model());
+        QVERIFY(model->persistentIndexCount() >= 10000);
+        grid.setCurrentRow(3);
+        QSignalSpy removals(model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+        DeleteGridRow(&grid, 2, 1);
+        QCOMPARE(removals.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(grid.currentRow(), 3);
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QString::number(3 * 17 + 1));
+
+        grid.setRowCount(6);
+        QCOMPARE(removals.count(), 1);
+        QCOMPARE(resets.count(), 1);
+        QVERIFY(model->persistentIndexCount() < 10);
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(grid.currentRow(), 3);
+        QCOMPARE(table->cellAt(4, 15)->text(QAccessible::Name), QString::number(6 * 17 + 16));
+        QAccessible::setActive(false);
     }
 };
 
