@@ -109,14 +109,20 @@ QList<Agreement> agreementOf(const QStringList &values)
 {
     QHash<QString, int> count;
     QStringList keys;
+    int given = 0;
     for (const QString &v : values) {
         keys.append(folded(v));
-        if (!keys.back().isEmpty())
+        if (!keys.back().isEmpty()) {
             ++count[keys.back()];
+            ++given;
+        }
     }
     QList<Agreement> out;
     for (const QString &k : keys)
-        out.append(k.isEmpty() ? Agreement::Empty : count.value(k) > 1 ? Agreement::Agrees : Agreement::Differs);
+        out.append(k.isEmpty()              ? Agreement::Empty
+                   : given == 1             ? Agreement::Alone
+                   : count.value(k) > 1     ? Agreement::Agrees
+                                            : Agreement::Differs);
     return out;
 }
 

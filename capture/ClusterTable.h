@@ -22,9 +22,10 @@ struct ResultColumn {
 QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language);
 QString columnValue(const dedupe::Record &record, int source);
 
-// A member's value in its group: none, one another member shares (values
-// compared without case and extra spaces), or one no other member has.
-enum class Agreement { Empty, Agrees, Differs };
+// A member's value in its group: none, the only value (the others are empty:
+// nothing to compare), one another member shares (values compared without
+// case and extra spaces), or one that another member contradicts.
+enum class Agreement { Empty, Alone, Agrees, Differs };
 QList<Agreement> agreementOf(const QStringList &values);
 
 // Numbers and probabilities as the language writes them.

@@ -408,6 +408,9 @@ void TfrmListDupes::fillTree()
                     item->setText(col, value);
                     item->setBackground(col, kAgreesTint);
                     break;
+                case Agreement::Alone:
+                    item->setText(col, value);
+                    break;
                 case Agreement::Empty:
                     break;
                 }

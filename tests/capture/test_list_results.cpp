@@ -379,7 +379,7 @@ private slots:
             r.fields[7] = QLatin1String(town);
             return r;
         };
-        list.records = {record("10", "Jon", "Meyer", "Bonn"), record("11", "John", "meyer ", "Bonn"),
+        list.records = {record("10", "Jon", "Meyer", ""), record("11", "John", "meyer ", "Bonn"),
                         record("12", "Ada", "Quill", ""), record("13", "Ada", "Quil", "Kent")};
         dedupe::SearchResult result;
         for (int f = 0; f < dedupe::FieldCount; ++f) {
@@ -393,8 +393,6 @@ private slots:
         strong.weight[dedupe::FirstName] = -4.98f;
         strong.level[dedupe::Surname] = 0;
         strong.weight[dedupe::Surname] = 6.49f;
-        strong.level[dedupe::Town] = 0;
-        strong.weight[dedupe::Town] = 6.49f;
         dedupe::ScoredPair weak{2, 3, 0.3f, false, {}, {}};
         weak.level.fill(dedupe::kMissing);
         result.pairs = {strong, weak};
@@ -409,16 +407,23 @@ private slots:
         QVERIFY(jon->font(1).bold());
         QCOMPARE(jon->text(2), QStringLiteral("Meyer"));  // agrees, whatever the case and spaces
         QVERIFY(!jon->font(2).bold());
+        // A town on one side only is no difference.
+        QTreeWidgetItem *john = memberItem(tree, QStringLiteral("11"));
+        QCOMPARE(john->text(3), QStringLiteral("Bonn"));
+        QVERIFY(!john->font(3).bold());
+        QCOMPARE(jon->text(3), QString());
         QCOMPARE(jon->parent()->text(0), CatalogueText(1, 303).arg(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("90.0%")));
 
         clickMember(tree, QStringLiteral("11"));
         QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
-        QCOMPARE(evidence->topLevelItemCount(), 3);  // first name, surname, town: what the list carries
+        QCOMPARE(evidence->topLevelItemCount(), 3);  // first name, surname, town: what the pair carries
         QTreeWidgetItem *first = evidence->topLevelItem(0);
         QCOMPARE(first->text(3), CatalogueText(1, 323));
         QCOMPARE(first->text(4), QStringLiteral("\u22125.0"));
         QCOMPARE(first->text(5), CatalogueText(1, 331).arg(QStringLiteral("3.0%"), QStringLiteral("95.0%")));
         QCOMPARE(evidence->topLevelItem(1)->text(4), QStringLiteral("+6.5"));
+        QCOMPARE(evidence->topLevelItem(2)->text(3), CatalogueText(1, 326));  // a town on one side: no evidence
+        QCOMPARE(evidence->topLevelItem(2)->text(4), QString());
 
         // The number box moves the threshold; a weak pair joins below it.
         QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
