@@ -7,6 +7,7 @@
 #include "TfrmListDupes.h"
 #include "TfrmSearchOptions.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ListTexts.h"
 #include "core/ProgramState.h"
 #include "widgets/TAdvStringGrid.h"
 #include "widgets/FileDialogs.h"
@@ -262,17 +263,19 @@ void CapturePage::sbOpenListClick()
     if (path.isEmpty())
         return;
     // A file that cannot be used throws here, before the list in memory is touched.
-    const ContactList list = readContactList(path);
-    const auto text = [](int key) { return CatalogueText(CurrentLanguage, key); };
-    QStringList rejections;
-    for (qsizetype i = 0; i < list.rejected.size() && i < kRejectionsShown; ++i)
-        rejections.append(text(177).arg(list.rejected[i].line).arg(rejectionText(CurrentLanguage, list.rejected[i])));
-    if (list.rejected.size() > kRejectionsShown)
-        rejections.append(text(178).arg(list.rejected.size() - kRejectionsShown));
+    ContactList list;
+    try {
+        list = readContactList(path, &m_engine, m_state.EngineLanguage);
+    } catch (const ListProblem &problem) {
+        throw Failure(listProblemText(CurrentLanguage, problem));
+    }
+    const QString report = listReadingReport(CurrentLanguage, list, kRejectionsShown);
     if (list.contacts.isEmpty()) {
         // Nothing to replace the list with: it stays as it was.
-        rejections.prepend(text(336).arg(QFileInfo(path).fileName()));
-        Messages::show(this, {Messages::Icon::Information, text(164), rejections.join(QLatin1Char('\n'))});
+        QString text = CatalogueText(CurrentLanguage, 336).arg(QFileInfo(path).fileName());
+        if (!report.isEmpty())
+            text += QLatin1Char('\n') + report;
+        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), text});
         return;
     }
     m_rekeyTimer.stop();
@@ -284,10 +287,8 @@ void CapturePage::sbOpenListClick()
     m_rekeyTimer.start();
     m_grid->setCurrentRow(1);
     ShowCurrentContact();
-    if (list.rejected.isEmpty())
-        return;
-    rejections.prepend(text(176).arg(list.contacts.size()).arg(list.rejected.size()));
-    Messages::show(this, {Messages::Icon::Information, text(164), rejections.join(QLatin1Char('\n'))});
+    if (!report.isEmpty())
+        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), report});
 }
 
 void CapturePage::sbDemoListClick()

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace tarnwick {
@@ -15,7 +17,26 @@ using dedupe::Field;
 // Captions of the twelve contact lines, as the contact grid heads them.
 constexpr int kLineKeys[contact::kFieldCount] = {136, 137, 142, 121, 124, 22, 22, 125, 126, 127, 122, 78};
 constexpr int kLanguageKey = 334;
-constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333};
+constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333, 126};
+
+// The words of each field's agreement levels, strongest first (the levels the
+// comparison of lists/DedupeCompare.h gives); the last one is disagreement.
+constexpr int kExact = 321, kSounds = 340, kSlip = 323, kSimilar = 324, kDiffers = 325;
+const std::array<std::array<int, dedupe::kMaxLevels>, dedupe::FieldCount> kLevelKeys = {{
+    {kExact, kSounds, kSlip, kSimilar, kDiffers},  // first name
+    {kExact, kSounds, kSlip, kSimilar, kDiffers},  // surname
+    {kExact, 322, kSimilar, kDiffers},             // company
+    {kExact, 341, 342, kDiffers},                  // address
+    {kExact, kSlip, kDiffers},                     // town
+    {kExact, kSlip, kDiffers},                     // post code
+    {kExact, 343, kDiffers},                       // telephone
+    {kExact, 328, kDiffers},                       // e-mail
+    {kExact, kDiffers},                            // title
+    {kExact, kDiffers},                            // position
+    {kExact, 329, 344, kDiffers},                  // date of birth
+    {kExact, kSlip, kDiffers},                     // identifier
+    {kExact, kDiffers},                            // county
+}};
 
 QString lineCaption(int language, int line)
 {
@@ -62,6 +83,7 @@ QString fieldValue(const dedupe::ListInput &list, const dedupe::Record &r, Field
     case dedupe::Position: return f[3];
     case dedupe::DateOfBirth: return extrasOfKind(list, r, ExtraKind::DateOfBirth);
     case dedupe::Identifier: return extrasOfKind(list, r, ExtraKind::Identifier);
+    case dedupe::County: return f[8];
     default: return {};
     }
 }
@@ -150,20 +172,14 @@ QString levelText(int language, Field field, int level, int levels, bool swapped
     const auto text = [language](int key) { return CatalogueText(language, key); };
     if (level == dedupe::kMissing)
         return text(326);
-    QString words;
-    if (level == 0)
-        words = text(321);
-    else if (level >= levels - 1)
-        words = text(325);
-    else if (field == dedupe::Email)
-        words = text(328);
-    else if (field == dedupe::DateOfBirth)
-        words = text(329);
-    else if (field == dedupe::FirstName || field == dedupe::Surname || field == dedupe::Company ||
-             field == dedupe::Address || field == dedupe::Town)
-        words = text(level == 1 ? 322 : level == 2 ? 323 : 324);
-    else
-        words = text(327);
+    const auto &keys = kLevelKeys[size_t(field)];
+    // A model with other levels than these still reads: its last level
+    // disagrees, others agree partly.
+    const int known = int(std::count_if(keys.begin(), keys.end(), [](int k) { return k != 0; }));
+    QString words = level == 0                             ? text(kExact)
+                    : level >= levels - 1                  ? text(kDiffers)
+                    : levels == known && level < known     ? text(keys[size_t(level)])
+                                                           : text(327);
     if (swappedNames && (field == dedupe::FirstName || field == dedupe::Surname))
         words += QStringLiteral(" (") + text(330) + QLatin1Char(')');
     return words;

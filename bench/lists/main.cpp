@@ -15,6 +15,7 @@
 #include "capture/TfrmListDupes.h"
 #include "lists/ContactKeys.h"
 #include "lists/ContactListFile.h"
+#include "i18n/ListTexts.h"
 #include "lists/ContactRecord.h"
 #include "lists/Dedupe.h"
 #include "core/Failure.h"
@@ -240,6 +241,9 @@ int main(int argc, char **argv)
         resultWindow(page);
         std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
         singleCheck(engine, page, state);
+    } catch (const ListProblem &p) {
+        std::fprintf(stderr, "list_bench: %s\n", qPrintable(listProblemText(1, p)));
+        return 1;
     } catch (const Failure &f) {
         std::fprintf(stderr, "list_bench: %s\n", qPrintable(f.message()));
         return 1;

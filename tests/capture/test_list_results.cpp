@@ -12,6 +12,7 @@
 #include "capture/OpenedList.h"
 #include "capture/TfrmListDupes.h"
 #include "i18n/Catalogue.h"
+#include "lists/DedupeCompare.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,7 +26,17 @@ using namespace tarnwick::testing;
 
 namespace {
 
+// 70 people, no company column; the planted copies are listed below.
 const QString kPeople = QStringLiteral(TARNWICK_FIXTURES "/people_no_company.csv");
+constexpr int kPeopleCount = 70;
+
+qsizetype membersOf(const QList<dedupe::Cluster> &clusters)
+{
+    qsizetype members = 0;
+    for (const dedupe::Cluster &c : clusters)
+        members += c.members.size();
+    return members;
+}
 
 // The groups as "id,id,..." texts.
 QStringList clusterIds(const TfrmListDupes &dialog)
@@ -108,15 +119,18 @@ private slots:
         QVERIFY(!p.page->sgDemo()->isEnabled());
         QVERIFY(!p.page->findChild<QAbstractButton *>(QStringLiteral("sbAdd"))->isEnabled());
 
-        // The planted copies: a slip, swapped names, a date written day first,
-        // a slip in the surname, a missing town. The neighbour of the same
-        // family (6 and 66: same surname and address) is another person.
+        // The planted copies: a slip in the first name; swapped names; a date
+        // written day first; a slip in the surname, then the same person
+        // moved; a missing town, then an initial. The neighbour of the same
+        // family (6 and 66: same surname and address) is another person, and
+        // a bare name (59 and 67) is not enough at the default threshold.
         const QStringList clusters = clusterIds(d);
-        for (const char *pair : {"1,61", "2,62", "3,63", "4,64", "5,65"})
-            QVERIFY2(clusters.contains(QLatin1String(pair)), qPrintable(clusters.join(QLatin1Char(' '))));
-        QVERIFY2(!clusters.contains(QStringLiteral("6,66")), qPrintable(clusters.join(QLatin1Char(' '))));
+        for (const char *group : {"1,61", "2,62", "3,63", "4,64,68", "5,65,69", "60,70"})
+            QVERIFY2(clusters.contains(QLatin1String(group)), qPrintable(clusters.join(QLatin1Char(' '))));
+        for (const char *pair : {"6,66", "59,67"})
+            QVERIFY2(!clusters.contains(QLatin1String(pair)), qPrintable(clusters.join(QLatin1Char(' '))));
         QCOMPARE(child<QLabel>(&d, "lblSummary")->text(),
-                 CatalogueText(1, 302).arg(clusters.size()).arg(clusters.join(QLatin1Char(',')).count(QLatin1Char(',')) + clusters.size()).arg(66));
+                 CatalogueText(1, 302).arg(clusters.size()).arg(membersOf(d.clusters())).arg(kPeopleCount));
 
         // Why 1 and 61 were joined: the surname agrees exactly, the first name
         // does not, each with its weight.
@@ -157,25 +171,23 @@ private slots:
         QTest::keyClick(slider, Qt::Key_PageDown);
         QCOMPARE(d.threshold(), 0.94);
 
-        // Typed just above the weakest group's probability, the threshold breaks that group.
+        // A bare name (59 and 67) joins below its probability and parts again
+        // when the threshold is typed just above it.
         QTest::keyClick(slider, Qt::Key_Home);
-        const QList<dedupe::Cluster> low = d.clusters();
-        QVERIFY(!low.isEmpty());
-        const auto weakest = std::min_element(low.begin(), low.end(), [](const auto &x, const auto &y) {
-            return x.probability < y.probability;
-        });
-        QVERIFY2(weakest->probability < 0.998f, "every group is certain: the threshold cannot be shown to act");
-        QStringList weakIds;
-        for (int m : weakest->members)
-            weakIds.append(d.list().records.at(m).id);
-        const double above = std::ceil(weakest->probability * 1000.0 + 0.5) / 10.0;
+        QCOMPARE(d.threshold(), 0.05);
+        QVERIFY2(clusterIds(d).contains(QStringLiteral("59,67")), qPrintable(clusterIds(d).join(QLatin1Char(' '))));
+        const auto bare = std::find_if(d.result().pairs.begin(), d.result().pairs.end(),
+                                       [](const dedupe::ScoredPair &x) { return x.a == 58 && x.b == 66; });
+        QVERIFY(bare != d.result().pairs.end());
+        const double above = std::ceil(bare->probability * 1000.0 + 0.5) / 10.0;
         number->setFocus();
         number->selectAll();
         QTest::keyClicks(number, QLocale(QLocale::English, QLocale::UnitedKingdom).toString(above, 'f', 1));
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(slider->value(), qRound(above));
         QVERIFY(!d.isSearching());
-        QVERIFY2(!clusterIds(d).contains(weakIds.join(QLatin1Char(','))), qPrintable(weakIds.join(QLatin1Char(','))));
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("59,67")));
+        QCOMPARE(d.result().comparisons, comparisons);
     }
 
     void aContactTakenOutAndAPairMarkedDifferentLeaveTheirGroups()
@@ -225,21 +237,18 @@ private slots:
         QVERIFY(!clean.isEmpty());
         QVERIFY(clean[0].startsWith("\xEF\xBB\xBF"));
         QVERIFY(clean[0].contains("Merged IDs"));
-        QCOMPARE(clean.size(), 1 + 66 - merged);
+        QCOMPARE(clean.size(), 1 + kPeopleCount - merged);
 
         // Read back as a list of its own, it has nothing left to merge of what was merged.
         SearchedList again(target);
-        QCOMPARE(again.page->sgDemo()->rowCount(), 2 + 66 - int(merged));
+        QCOMPARE(again.page->sgDemo()->rowCount(), 2 + kPeopleCount - int(merged));
 
         target = p.wf.path(QStringLiteral("report.csv"));
         QTest::mouseClick(child<QPushButton>(&d, "btnSave"), Qt::LeftButton);
         const QList<QByteArray> report = csvLines(target);
         QVERIFY(!report.isEmpty());
         QVERIFY(report[0].startsWith("\xEF\xBB\xBF" "Cluster,ID,"));
-        qsizetype members = 0;
-        for (const dedupe::Cluster &c : d.clusters())
-            members += c.members.size();
-        QCOMPARE(report.size(), 1 + members);
+        QCOMPARE(report.size(), 1 + membersOf(d.clusters()));
     }
 
     void goToRecordThenFindAgainReopensTheResultsUntilTheListChanges()
@@ -274,12 +283,12 @@ private slots:
         p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
         p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
         p.click("sbAdd");
-        QCOMPARE(p.page->sgDemo()->rowCount(), 2 + 67);
+        QCOMPARE(p.page->sgDemo()->rowCount(), 2 + kPeopleCount + 1);
         p.click("sbFindDuplicates");
         QVERIFY(d.isSearching());
         QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
-        QCOMPARE(d.list().records.size(), 67);
-        QCOMPARE(d.list().records.back().id, QStringLiteral("67"));
+        QCOMPARE(d.list().records.size(), kPeopleCount + 1);
+        QCOMPARE(d.list().records.back().id, QString::number(kPeopleCount + 1));
         d.reject();
     }
 
@@ -320,14 +329,14 @@ private slots:
     void aFileWithNoContactLeavesTheListAsItWas_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("rejectedLines");
-        QTest::addRow("header only") << QStringLiteral("header_only.csv") << 0;
-        QTest::addRow("every row rejected") << QStringLiteral("no_usable_row.csv") << 2;
+        QTest::addColumn<QStringList>("rowsNamed");
+        QTest::addRow("header only") << QStringLiteral("header_only.csv") << QStringList{};
+        QTest::addRow("every row rejected") << QStringLiteral("no_usable_row.csv") << QStringList{"2", "3"};
     }
     void aFileWithNoContactLeavesTheListAsItWas()
     {
         QFETCH(QString, file);
-        QFETCH(int, rejectedLines);
+        QFETCH(QStringList, rowsNamed);
         RealProgram p;
         TAdvStringGrid *grid = p.page->sgDemo();
         const QString demoText = CatalogueText(1, 338);
@@ -337,7 +346,10 @@ private slots:
         QCOMPARE(p.wf.boxes.size(), 1);
         const QStringList lines = p.wf.boxes[0].text.split(QLatin1Char('\n'));
         QCOMPARE(lines[0], CatalogueText(1, 336).arg(file));
-        QCOMPARE(lines.size(), 1 + rejectedLines);
+        // The rows left out are named by line after it.
+        QCOMPARE(lines.size() > 1, !rowsNamed.isEmpty());
+        for (const QString &line : rowsNamed)
+            QVERIFY2(p.wf.boxes[0].text.contains(CatalogueText(1, 177).arg(line, QString()).left(6)), qPrintable(p.wf.boxes[0].text));
         QCOMPARE(grid->rowCount(), 32);
         QCOMPARE(p.page->sgDemo()->currentRow(), 2);
         QCOMPARE(p.page->lblListName()->text(), demoText);
@@ -354,7 +366,7 @@ private slots:
             return s;
         }();
         p.open(kPeople);
-        QCOMPARE(grid->rowCount(), 68);
+        QCOMPARE(grid->rowCount(), kPeopleCount + 2);
         p.click("sbDemoList");
         QCOMPARE(grid->rowCount(), 32);
         QCOMPARE(rowFields(grid, 30)[2], demoSurnames[29]);
@@ -382,10 +394,10 @@ private slots:
         list.records = {record("10", "Jon", "Meyer", ""), record("11", "John", "meyer ", "Bonn"),
                         record("12", "Ada", "Quill", ""), record("13", "Ada", "Quil", "Kent")};
         dedupe::SearchResult result;
+        result.model.levels = dedupe::kLevels;
         for (int f = 0; f < dedupe::FieldCount; ++f) {
-            result.model.levels[size_t(f)] = 4;  // exact, sounds alike, one slip, differs
-            result.model.m[size_t(f)] = {0.9, 0.04, 0.03, 0.03, 0};
-            result.model.u[size_t(f)] = {0.01, 0.02, 0.95, 0.02, 0};
+            result.model.m[size_t(f)] = {0.9, 0.04, 0.03, 0.02, 0.01};
+            result.model.u[size_t(f)] = {0.01, 0.02, 0.95, 0.01, 0.01};
         }
         dedupe::ScoredPair strong{0, 1, 0.9f, false, {}, {}};
         strong.level.fill(dedupe::kMissing);

@@ -1,0 +1,242 @@
+#include "DedupeModel.h"
+
+#include <cmath>
+
+namespace tarnwick::dedupe {
+namespace {
+
+constexpr double kWeakCap = 1.0;       // bits, title and position
+constexpr double kTfMaxGain = 4.0;     // bits a rare value may add to exact agreement
+constexpr double kMinProbability = 1e-6;
+constexpr int kMaxIterations = 200;
+constexpr double kConverged = 1e-7;
+
+bool agrees(std::int8_t level) { return level == 0 || level == 1; }
+
+// The text whose frequency counts for exact agreement, per field.
+int valueOf(const Prepared &c, int field)
+{
+    switch (field) {
+    case FirstName: return c.firstName;
+    case Surname: return c.surname;
+    case Town: return c.town;
+    case PostCode: return c.postCode;
+    default: return kNone;
+    }
+}
+
+bool adjusted(int field) { return field == FirstName || field == Surname || field == Town || field == PostCode; }
+
+// What exact agreement means per field, as a value each contact has.
+qint64 exactValue(const Prepared &c, int field)
+{
+    switch (field) {
+    case FirstName: return c.firstName;
+    case Surname: return c.surname;
+    case Company: return c.company;
+    case Address: return c.address;
+    case Town: return c.town;
+    case PostCode: return c.postCode;
+    case Telephone: return c.telephone;
+    case Email: return c.email;
+    case Title: return c.title;
+    case Position: return c.position;
+    case DateOfBirth: return c.dateOfBirth ? c.dateOfBirth : kNone;
+    case Identifier: return c.identifier;
+    case County: return c.county;
+    default: return kNone;
+    }
+}
+
+double weightOf(const Model &model, int f, int l)
+{
+    const double m = std::max(model.m[size_t(f)][size_t(l)], kMinProbability);
+    const double u = std::max(model.u[size_t(f)][size_t(l)], kMinProbability);
+    double w = std::log2(m / u);
+    if (f == Title || f == Position)
+        w = std::clamp(w, -kWeakCap, kWeakCap);
+    return w;
+}
+
+}  // namespace
+
+std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level)
+{
+    std::array<std::int8_t, FieldCount> l = level;
+    auto implied = [&](bool finer, std::initializer_list<Field> coarser) {
+        if (!finer)
+            return;
+        for (Field f : coarser)
+            if (agrees(l[size_t(f)]))
+                l[size_t(f)] = kMissing;
+    };
+    // People at one address share it: once the first names disagree, the
+    // place agreeing says nothing about being one person.
+    implied(level[FirstName] == kLevels[FirstName] - 1, {Address, PostCode, Town, County, Telephone});
+    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
+    implied(level[PostCode] == 0, {Town, County});
+    implied(level[Town] == 0, {County});
+    return l;
+}
+
+double exactShare(const PreparedList &list, int field)
+{
+    std::unordered_map<qint64, qint64> counts;
+    qint64 present = 0;
+    for (const Prepared &c : list.contacts)
+        if (const qint64 v = exactValue(c, field); v != kNone) {
+            ++counts[v];
+            ++present;
+        }
+    double exact = 0;
+    for (const auto &[v, k] : counts)
+        exact += double(k) * double(k - 1);
+    return present > 1 ? exact / (double(present) * double(present - 1)) : 0.5;
+}
+
+Model uFromList(const PreparedList &list, const PatternCounts &sampled)
+{
+    Model model;
+    model.levels = kLevels;
+    std::array<std::array<double, kMaxLevels>, FieldCount> seen{};
+    for (const auto &[packed, count] : sampled) {
+        const auto level = unpackLevels(packed);
+        for (int f = 0; f < FieldCount; ++f)
+            if (level[size_t(f)] != kMissing)
+                seen[size_t(f)][size_t(level[size_t(f)])] += double(count);
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        // Exact agreement among all pairs, from how many contacts hold each value.
+        const double exact = exactShare(list, f);
+        const int levels = kLevels[size_t(f)];
+        double rest = 0;
+        for (int l = 1; l < levels; ++l)
+            rest += seen[size_t(f)][size_t(l)] + 0.5;
+        auto &u = model.u[size_t(f)];
+        u[0] = std::clamp(exact, kMinProbability, 1.0 - kMinProbability);
+        for (int l = 1; l < levels; ++l)
+            u[size_t(l)] = (1.0 - u[0]) * (seen[size_t(f)][size_t(l)] + 0.5) / rest;
+    }
+    return model;
+}
+
+void learnM(Model &model, const PatternCounts &blocked)
+{
+    // Start: duplicates mostly agree, less and less at weaker levels.
+    for (int f = 0; f < FieldCount; ++f) {
+        const int levels = kLevels[size_t(f)];
+        double sum = 0;
+        for (int l = 0; l < levels; ++l)
+            sum += model.m[size_t(f)][size_t(l)] = l == 0 ? 0.8 : 0.2 / (1 << l);
+        for (int l = 0; l < levels; ++l)
+            model.m[size_t(f)][size_t(l)] /= sum;
+    }
+    model.prior = 0.05;
+    struct Row {
+        std::array<std::int8_t, FieldCount> level;
+        double count;
+    };
+    std::vector<Row> rows;
+    rows.reserve(blocked.size());
+    double total = 0;
+    for (const auto &[packed, count] : blocked) {
+        rows.push_back({unpackLevels(packed), double(count)});
+        total += double(count);
+    }
+    if (rows.empty())
+        return;
+    for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
+        std::array<std::array<double, kMaxLevels>, FieldCount> mSum{}, uSum{};
+        std::array<std::array<double, kMaxLevels>, FieldCount> weight{};
+        for (int f = 0; f < FieldCount; ++f)
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                weight[size_t(f)][size_t(l)] = weightOf(model, f, l);
+        const double priorOdds = std::log2(model.prior / (1.0 - model.prior));
+        double matches = 0;
+        for (const Row &r : rows) {
+            double bits = priorOdds;
+            for (int f = 0; f < FieldCount; ++f)
+                if (r.level[size_t(f)] != kMissing)
+                    bits += weight[size_t(f)][size_t(r.level[size_t(f)])];
+            const double p = 1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0)));
+            const double w = p * r.count;
+            matches += w;
+            for (int f = 0; f < FieldCount; ++f)
+                if (r.level[size_t(f)] != kMissing) {
+                    mSum[size_t(f)][size_t(r.level[size_t(f)])] += w;
+                    uSum[size_t(f)][size_t(r.level[size_t(f)])] += r.count - w;
+                }
+        }
+        double change = std::abs(matches / total - model.prior);
+        model.prior = std::clamp(matches / total, 1e-6, 0.999);
+        auto update = [&](std::array<std::array<double, kMaxLevels>, FieldCount> &to,
+                          const std::array<std::array<double, kMaxLevels>, FieldCount> &sums) {
+            for (int f = 0; f < FieldCount; ++f) {
+                const int levels = kLevels[size_t(f)];
+                double sum = 0;
+                for (int l = 0; l < levels; ++l)
+                    sum += sums[size_t(f)][size_t(l)];
+                if (sum <= 0)
+                    continue;
+                for (int l = 0; l < levels; ++l) {
+                    const double v = std::max(sums[size_t(f)][size_t(l)] / sum, kMinProbability);
+                    change = std::max(change, std::abs(v - to[size_t(f)][size_t(l)]));
+                    to[size_t(f)][size_t(l)] = v;
+                }
+            }
+        };
+        update(model.m, mSum);
+        update(model.u, uSum);
+        if (change < kConverged)
+            break;
+    }
+}
+
+Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m_list(list)
+{
+    for (int f = 0; f < FieldCount; ++f)
+        for (int l = 0; l < kLevels[size_t(f)]; ++l)
+            m_weight[size_t(f)][size_t(l)] = weightOf(model, f, l);
+    m_priorLogOdds = std::log2(std::max(model.prior, 1e-9) / std::max(1.0 - model.prior, 1e-9));
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!adjusted(f))
+            continue;
+        for (const Prepared &c : list.contacts)
+            if (const int v = valueOf(c, f); v != kNone) {
+                ++m_counts[size_t(f)][v];
+                ++m_present[size_t(f)];
+            }
+        m_averageShare[size_t(f)] = std::max(exactShare(list, f), kMinProbability);
+    }
+}
+
+double Scorer::tfWeight(int field, int text) const
+{
+    const double base = fieldWeight(field, 0);
+    const auto &counts = m_counts[size_t(field)];
+    const auto it = counts.find(text);
+    if (it == counts.end() || m_present[size_t(field)] == 0)
+        return base;
+    // How much rarer than the average value this one is, among all pairs.
+    const double share = double(it->second) / double(m_present[size_t(field)]);
+    const double gain = std::log2(m_averageShare[size_t(field)] / share);
+    return std::max(0.0, base + std::min(gain, kTfMaxGain));
+}
+
+void Scorer::score(ScoredPair &pair) const
+{
+    const auto level = modelLevels(pair.level);
+    const Prepared &a = m_list.contacts[size_t(pair.a)];
+    double bits = m_priorLogOdds;
+    for (int f = 0; f < FieldCount; ++f) {
+        const std::int8_t l = level[size_t(f)];
+        double w = 0;
+        if (l != kMissing)
+            w = l == 0 && adjusted(f) ? tfWeight(f, valueOf(a, f)) : fieldWeight(f, l);
+        pair.weight[size_t(f)] = float(w);
+        bits += w;
+    }
+    pair.probability = float(1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0))));
+}
+
+}  // namespace tarnwick::dedupe
