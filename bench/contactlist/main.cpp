@@ -1,9 +1,11 @@
 // The contact list reader on generated lists: 100,000 contacts in the shapes
-// people export (UTF-8 with commas, Windows-1252 with semicolons, tabs), a
-// 100,000-character field, and a million rows refused at the limit.
+// people export (UTF-8 with commas, Windows-1252 with semicolons, tabs, an
+// address book's whole names taken apart by the engine), a 100,000-character
+// field, and a million rows refused at the limit.
 // Prints the best of five runs and the peak memory. Not a test: run by hand.
 #include "lists/ContactListFile.h"
 #include "core/Cp1252.h"
+#include "engine/VeskorEngine.h"
 
 #include <QElapsedTimer>
 
@@ -94,10 +96,10 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-void report(const char *what, const QByteArray &bytes)
+void report(const char *what, const QByteArray &bytes, Engine *engine = nullptr)
 {
     qsizetype contacts = 0;
-    const Times t = bestOf(5, [&] { contacts = parseContactList(bytes).contacts.size(); });
+    const Times t = bestOf(5, [&] { contacts = parseContactList(bytes, engine, 1).contacts.size(); });
     std::printf("%-42s %6.1f MB %7lld contacts %7.1f ms wall %7.1f ms CPU\n", what, bytes.size() / 1e6,
                 static_cast<long long>(contacts), t.wall, t.cpu);
 }
@@ -117,6 +119,15 @@ int main()
     QString tab = header;
     tab.replace(u',', u'\t');
     report("100,000 contacts, UTF-8, tab", listText(kContacts, u'\t', tab).toUtf8());
+
+    QString wholeNames = QStringLiteral("Full name,Company,Town\r\n");
+    for (int i = 0; i < kContacts; ++i)
+        wholeNames += QStringLiteral("%1 %2 %3,%4,%5\r\n")
+                          .arg(i % 2 ? QStringLiteral("Mr") : QStringLiteral("Dr"), pick(kFirst, i), pick(kLast, i / 15),
+                               quoteIfNeeded(pick(kCompany, i / 7), u','), pick(kTown, i / 3));
+    VeskorEngine engine;
+    report("100,000 whole names, with the engine", wholeNames.toUtf8(), &engine);
+    engine.finish();
 
     QByteArray longField = "Surname,Address1\nLee,\"";
     for (int i = 0; i < 100000 / 10; ++i)

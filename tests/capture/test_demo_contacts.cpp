@@ -114,6 +114,45 @@ private slots:
         QCOMPARE(p.field("txtFirstName")->text(), QStringLiteral("Lukasz \U0001F600"));
         QCOMPARE(p.field("txtFirstName")->toolTip(), CatalogueText(1, 163).arg(QStringLiteral("\U0001F600")));
     }
+
+    // An address book export: whole names, one row saved in Windows-1252 in a
+    // UTF-8 file, Language values with regions and one the program does not
+    // know. Every contact is kept, its name taken apart by the engine's titles,
+    // and the rows worth checking are named.
+    void anAddressBookExportIsOpened()
+    {
+        RealProgram p;
+        CapturePage &page = *p.page;
+        TAdvStringGrid *grid = page.sgDemo();
+        QByteArray bytes = QStringLiteral("Full name;Company;Town;Language\r\n"
+                                          "Mr William Smith;Harrow & Finch Trading Ltd;London;pt-BR\r\n"
+                                          "Herr Dr. J\u00f6rg M\u00fcller;Gebr. Albrecht GmbH;K\u00f6ln;de-CH\r\n")
+                               .toUtf8();
+        for (QChar c : QStringLiteral("Mme H\u00e9l\u00e8ne Giraud;Les Trois Moulins;Besan\u00e7on;fran\u00e7ais (Canada)\r\n"))
+            bytes.append(char(c.unicode()));  // Latin-1 letters only: their Windows-1252 bytes
+        bytes += QStringLiteral("Sr. Jos\u00e9 Luis Pe\u00f1a Ruiz;Caf\u00e9 Ol\u00e9;M\u00e1laga;ES\r\n").toUtf8();
+        const QString csv = p.wf.path(QStringLiteral("address_book.csv"));
+        writeRaw(csv, bytes);
+        page.askListPath = [&csv] { return csv; };
+        p.click("sbOpenList");
+
+        QCOMPARE(grid->rowCount(), 4 + 2);
+        const QList<QStringList> expected = {{"Mr", "William", "Smith"},
+                                             {"Herr Dr.", "J\u00f6rg", "M\u00fcller"},
+                                             {"Mme", "H\u00e9l\u00e8ne", "Giraud"},
+                                             {"Sr.", "Jos\u00e9 Luis", "Pe\u00f1a Ruiz"}};
+        for (int row = 1; row <= 4; ++row) {
+            const contact::Fields f = rowFields(grid, row);
+            QCOMPARE((QStringList{f[0], f[1], f[2]}), expected[row - 1]);
+        }
+        QCOMPARE(rowFields(grid, 3)[7], QStringLiteral("Besan\u00e7on"));
+        QCOMPARE(p.wf.boxes.size(), 1);
+        const QString told = p.wf.boxes[0].text;
+        QVERIFY2(told.contains(QStringLiteral("line 2: language \"pt-BR\" not recognised"))
+                     && told.contains(QStringLiteral("line 4: not valid UTF-8, so read as Windows-1252"))
+                     && !told.contains(QStringLiteral("line 3")) && !told.contains(QStringLiteral("line 5")),
+                 qPrintable(told));
+    }
 };
 
 QTEST_MAIN(TestDemoContacts)

@@ -292,6 +292,65 @@ private slots:
         d.reject();
     }
 
+    void theDemoContactsAreSearchedAndOneIsGoneTo()
+    {
+        RealProgram p;
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        // The English and French near-duplicates of the demo data.
+        const QStringList clusters = clusterIds(d);
+        QVERIFY2(clusters.contains(QStringLiteral("1,2")) && clusters.contains(QStringLiteral("7,8")),
+                 qPrintable(clusters.join(QLatin1Char(' '))));
+        // Bill Smyth, clicked and chosen with Enter, is where the grid goes.
+        clickMember(d.tvClusters(), QStringLiteral("2"));
+        QTest::keyClick(d.tvClusters(), Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(p.page->sgDemo()->currentRow(), 2);
+        QCOMPARE(p.field("txtFirstName")->text(), QStringLiteral("Bill"));
+    }
+
+    void theUsersOwnListReplacesTheDemoListAndIsSearched()
+    {
+        RealProgram p;
+        TAdvStringGrid *grid = p.page->sgDemo();
+
+        // Not a CSV text: one failure box, the demo list as it was.
+        const QString binary = p.wf.path(QStringLiteral("list.xlsx"));
+        writeRaw(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(200, '\0'));
+        p.open(binary);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        QVERIFY(p.wf.boxes[0].icon == Messages::Icon::Stop);
+        QCOMPARE(grid->rowCount(), 32);
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 338));
+
+        // A spreadsheet's French export: semicolons, Windows-1252, a ragged row.
+        const QString csv = p.wf.path(QStringLiteral("clients.csv"));
+        const QString text = QStringLiteral(
+            "Civilit\u00e9;Pr\u00e9nom;Nom;Soci\u00e9t\u00e9;Ville\r\n"
+            "M.;Fran\u00e7ois;Lef\u00e8vre;Boulangerie Moreau SARL;Paris\r\n"
+            "Mme;H\u00e9l\u00e8ne;Giraud;Les Trois Moulins;Toulouse\r\n"
+            "M.;Francois;Lefevre;Boulangerie Moreau;Paris\r\n"
+            "M.;Paul;Martin;Martin SA;Lyon;en trop\r\n"
+            "Mme;Helene;Giraud;Les Trois Moulins SAS;Toulouse\r\n");
+        QByteArray bytes;
+        for (QChar c : text)
+            bytes.append(char(c.unicode()));  // Latin-1 letters only: their Windows-1252 bytes
+        writeRaw(csv, bytes);
+        p.open(csv);
+        QCOMPARE(p.wf.boxes.size(), 2);
+        QVERIFY2(p.wf.boxes[1].text.contains(QStringLiteral("5")), qPrintable(p.wf.boxes[1].text));
+        QCOMPARE(grid->rowCount(), 4 + 2);
+        QCOMPARE(rowFields(grid, 1)[1], QStringLiteral("Fran\u00e7ois"));
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 339).arg(QStringLiteral("clients.csv")));
+
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        QCOMPARE(clusterIds(d), (QStringList{"1,3", "2,4"}));
+        d.reject();
+    }
+
     void closingTheMainWindowDuringASearchStopsItAndCloses()
     {
         WorkingFolder wf;

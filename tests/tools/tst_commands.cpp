@@ -79,21 +79,24 @@ private slots:
     }
 
     // The program's reader: a Windows-1252 export with semicolons and French
-    // names converts, and a row the reader rejects is reported in English.
+    // names converts, a Language it does not know costs no row, and a row the
+    // reader rejects is reported in English.
     void contactsReadsSpreadsheetExports()
     {
         QTemporaryDir dir;
         const QString source = dir.filePath("export.csv"), target = dir.filePath("DemoData.dta");
         writeText(source, "Civilit\xE9;Pr\xE9nom;Nom;Soci\xE9t\xE9;Langue\r\n"
                           "M.;Fran\xE7ois;L\xE9vy;\"Caf\xE9; Bar\";fran\xE7" "ais\r\n"
-                          "Mme;Anne;Roy;;grec\r\n");
+                          "Mme;Anne;Roy;;grec\r\n"
+                          "M.;;;;en\r\n");
         const Run r = run({"contacts", source, target});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("export.csv: line 3: row rejected: unknown Language 'grec'")),
+        QVERIFY2(r.err.contains(QStringLiteral("export.csv: line 4: row rejected: no first name, surname or company")),
                  qPrintable(r.err));
         const QStringList lines = readDtaFile(target);
-        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines.size(), 2 * 15);
         QCOMPARE(lines.mid(0, 5), (QStringList{"M.", "François", "Lévy", "", "Café; Bar"}));
+        QCOMPARE(lines.mid(15, 3), (QStringList{"Mme", "Anne", "Roy"}));
     }
 
     void contactsWritesNothingWhenNothingOrNotAllCanBeConverted()

@@ -5,7 +5,7 @@
 #include "FakeEngine.h"
 
 #include "lists/ContactKeys.h"
-#include "core/Failure.h"
+#include "i18n/ListTexts.h"
 
 #include <QFile>
 #include <QTest>
@@ -68,9 +68,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("character outside Windows-1252") << "Ms,Zofia,Wąs,,en" << "U+0105";
         QTest::newRow("euro sign") << "Mr,Ed,Cole,€ Shop,en" << "cannot be stored";
-        QTest::newRow("unquoted comma") << "Mr,Ed,Cole,Cole, Sons and Co,en" << "must be quoted";
+        QTest::newRow("unquoted comma") << "Mr,Ed,Cole,Cole, Sons and Co,en" << "must be in quotes";
         QTest::newRow("no name at all") << "Dr,,,,en" << "no first name, surname or company";
-        QTest::newRow("unknown language") << "Mr,Ed,Cole,,gr" << "unknown Language 'gr'";
         QTest::newRow("line break in a value") << "Mr,\"Ed\nward\",Cole,,en" << "line break inside FirstName";
         QTest::newRow("unbalanced quotes") << "Mr,\"Ed,Cole,,en" << "unbalanced quotes";
     }
@@ -107,8 +106,8 @@ private slots:
         try {
             convert(csv, 1, engine);
             QFAIL("accepted");
-        } catch (const Failure &e) {
-            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        } catch (const ListProblem &e) {
+            QVERIFY2(listProblemText(1, e).contains(message), qPrintable(listProblemText(1, e)));
         }
     }
 };
