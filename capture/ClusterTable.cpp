@@ -1,6 +1,7 @@
 #include "ClusterTable.h"
 
 #include "i18n/Catalogue.h"
+#include "lists/DateOfBirth.h"
 
 #include <QHash>
 
@@ -105,6 +106,23 @@ QString columnValue(const dedupe::Record &record, int source)
     if (source >= dedupe::kExtraColumn)
         return record.extra.value(source - dedupe::kExtraColumn);
     return source >= 0 && source < contact::kFieldCount ? record.fields[size_t(source)] : QString();
+}
+
+QString comparableValue(const dedupe::ListInput &list, int source, const QString &value)
+{
+    const auto kind = source >= dedupe::kExtraColumn ? list.extraKinds.value(source - dedupe::kExtraColumn)
+                                                      : ExtraKind::Other;
+    if (kind == ExtraKind::DateOfBirth)
+        if (const int date = dedupe::parseDateOfBirth(value); date > 0)
+            return QString::number(date);
+    if (kind == ExtraKind::Identifier || source == 9 || source == 10) {
+        QString kept;
+        for (QChar c : value)
+            if (c.isLetterOrNumber())
+                kept.append(c);
+        return kept;
+    }
+    return value;
 }
 
 QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language)

@@ -21,6 +21,10 @@ struct ResultColumn {
 // columns, then the language when the list gave one; headers in `language`.
 QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language);
 QString columnValue(const dedupe::Record &record, int source);
+// A value in the form two values of its column are compared in for the marks:
+// a date of birth as the date it reads as, a post code, telephone number or
+// identifier without its spaces and punctuation.
+QString comparableValue(const dedupe::ListInput &list, int source, const QString &value);
 
 // A member's value in its group: none, the only value (the others are empty:
 // nothing to compare), one another member shares (values compared without

@@ -385,7 +385,7 @@ void TfrmListDupes::fillTree()
         for (const ResultColumn &column : m_columns) {
             QStringList values;
             for (int member : cluster.members)
-                values.append(columnValue(m_list.records.at(member), column.source));
+                values.append(comparableValue(m_list, column.source, columnValue(m_list.records.at(member), column.source)));
             agreement.push_back(agreementOf(values));
         }
         for (qsizetype i = 0; i < cluster.members.size(); ++i) {

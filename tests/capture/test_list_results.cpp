@@ -132,6 +132,19 @@ private slots:
         QCOMPARE(child<QLabel>(&d, "lblSummary")->text(),
                  CatalogueText(1, 302).arg(clusters.size()).arg(membersOf(d.clusters())).arg(kPeopleCount));
 
+        // The list's own other columns are shown, and a date written two ways is one date.
+        QTreeWidget *groups = d.tvClusters();
+        QStringList headers;
+        for (int c = 0; c < groups->columnCount(); ++c)
+            headers.append(groups->headerItem()->text(c));
+        QVERIFY2(headers.contains(QStringLiteral("Date of birth")) && headers.contains(QStringLiteral("Customer number")) &&
+                     !headers.contains(CatalogueText(1, 124)),
+                 qPrintable(headers.join(QLatin1Char(','))));
+        const int dateColumn = int(headers.indexOf(QStringLiteral("Date of birth")));
+        QCOMPARE(memberItem(groups, QStringLiteral("63"))->text(dateColumn), QStringLiteral("25/04/1965"));
+        QVERIFY(!memberItem(groups, QStringLiteral("63"))->font(dateColumn).bold());
+        QCOMPARE(p.page->openedList().byId.value(QStringLiteral("3")).values, (QStringList{"1965-04-25", "C63205"}));
+
         // Why 1 and 61 were joined: the surname agrees exactly, the first name
         // does not, each with its weight.
         QTreeWidget *tree = d.tvClusters();
@@ -517,6 +530,29 @@ private slots:
             QCOMPARE(localeOf(language).toString(2741), expected[language - 1]);
         QCOMPARE(percentText(2, 0.5), QStringLiteral("50,0 %"));
         QCOMPARE(percentText(1, 0.00012), QStringLiteral("0.012%"));
+    }
+
+    void theOpenedListsOtherColumnsFollowAddAmendAndDelete()
+    {
+        RealProgram p;
+        p.open(kPeople);
+        p.field("txtTown")->setText(QStringLiteral("Oxley"));
+        p.click("sbUpdate");  // contact 1, no duplicate by the per-add check: no company
+        p.click("sbNext");
+        p.click("sbDelete");  // contact 2
+        p.click("sbLast");
+        p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
+        p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
+        p.click("sbAdd");
+        QVERIFY(p.wf.boxes.isEmpty());
+        const dedupe::ListInput input = listInputOf(*p.page->sgDemo(), p.page->openedList(), 1);
+        QCOMPARE(input.records.size(), kPeopleCount);
+        QCOMPARE(input.records[0].fields[7], QStringLiteral("Oxley"));
+        QCOMPARE(input.records[0].extra, (QStringList{"1970-05-15", "C44672"}));
+        QCOMPARE(input.records[1].id, QStringLiteral("3"));
+        QVERIFY(!p.page->openedList().byId.contains(QStringLiteral("2")));
+        QCOMPARE(input.records.back().id, QString::number(kPeopleCount + 1));
+        QCOMPARE(input.records.back().extra, (QStringList{QString(), QString()}));
     }
 
     // The store of the opened list follows the grid's contacts by ID: amended
