@@ -423,10 +423,9 @@ void TfrmListDupes::fillTree()
         tops.append(top);
     }
     m_tree->addTopLevelItems(tops);
-    for (QTreeWidgetItem *top : tops) {
+    for (QTreeWidgetItem *top : tops)
         top->setFirstColumnSpanned(true);
-        top->setExpanded(true);
-    }
+    m_tree->expandAll();
     m_tree->header()->resizeSections(QHeaderView::ResizeToContents);
     for (int col = 1; col < m_tree->columnCount(); ++col)
         m_tree->setColumnWidth(col, qBound(60, m_tree->columnWidth(col), 260));
@@ -499,6 +498,8 @@ void TfrmListDupes::fillEvidence()
         QList<QTreeWidgetItem *> items;
         for (const EvidenceRow &row : evidenceRows(m_list, m_result.model, pair, m_language)) {
             auto *item = new QTreeWidgetItem({row.name, row.valueA, row.valueB, row.level, row.weight, row.reason});
+            for (int col : {1, 2, 3, 5})
+                item->setToolTip(col, item->text(col));
             item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             if (row.missing)
                 for (int col = 0; col < 6; ++col)

@@ -14,6 +14,7 @@
 #include "i18n/Catalogue.h"
 #include "lists/DedupeCompare.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -100,6 +101,38 @@ struct SearchedList : RealProgram {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->hasResult() && !dialog->isSearching(), 30000);
     }
 };
+
+// Four contacts, a strong pair (10, 11) and a weak one (12, 13).
+std::pair<dedupe::ListInput, dedupe::SearchResult> handMadeResult()
+{
+    dedupe::ListInput list;
+    const auto record = [](const char *id, const char *first, const char *surname, const char *town) {
+        dedupe::Record r;
+        r.id = QLatin1String(id);
+        r.fields[1] = QLatin1String(first);
+        r.fields[2] = QLatin1String(surname);
+        r.fields[7] = QLatin1String(town);
+        return r;
+    };
+    list.records = {record("10", "Jon", "Meyer", ""), record("11", "John", "meyer ", "Bonn"),
+                    record("12", "Ada", "Quill", ""), record("13", "Ada", "Quil", "Kent")};
+    dedupe::SearchResult result;
+    result.model.levels = dedupe::kLevels;
+    for (int f = 0; f < dedupe::FieldCount; ++f) {
+        result.model.m[size_t(f)] = {0.9, 0.04, 0.03, 0.02, 0.01};
+        result.model.u[size_t(f)] = {0.01, 0.02, 0.95, 0.01, 0.01};
+    }
+    dedupe::ScoredPair strong{0, 1, 0.9f, false, {}, {}};
+    strong.level.fill(dedupe::kMissing);
+    strong.level[dedupe::FirstName] = 2;
+    strong.weight[dedupe::FirstName] = -4.98f;
+    strong.level[dedupe::Surname] = 0;
+    strong.weight[dedupe::Surname] = 6.49f;
+    dedupe::ScoredPair weak{2, 3, 0.3f, false, {}, {}};
+    weak.level.fill(dedupe::kMissing);
+    result.pairs = {strong, weak};
+    return {list, result};
+}
 
 }  // namespace
 
@@ -454,32 +487,7 @@ private slots:
     {
         FakeEngine engine;
         TfrmListDupes d(engine);
-        dedupe::ListInput list;
-        const auto record = [](const char *id, const char *first, const char *surname, const char *town) {
-            dedupe::Record r;
-            r.id = QLatin1String(id);
-            r.fields[1] = QLatin1String(first);
-            r.fields[2] = QLatin1String(surname);
-            r.fields[7] = QLatin1String(town);
-            return r;
-        };
-        list.records = {record("10", "Jon", "Meyer", ""), record("11", "John", "meyer ", "Bonn"),
-                        record("12", "Ada", "Quill", ""), record("13", "Ada", "Quil", "Kent")};
-        dedupe::SearchResult result;
-        result.model.levels = dedupe::kLevels;
-        for (int f = 0; f < dedupe::FieldCount; ++f) {
-            result.model.m[size_t(f)] = {0.9, 0.04, 0.03, 0.02, 0.01};
-            result.model.u[size_t(f)] = {0.01, 0.02, 0.95, 0.01, 0.01};
-        }
-        dedupe::ScoredPair strong{0, 1, 0.9f, false, {}, {}};
-        strong.level.fill(dedupe::kMissing);
-        strong.level[dedupe::FirstName] = 2;
-        strong.weight[dedupe::FirstName] = -4.98f;
-        strong.level[dedupe::Surname] = 0;
-        strong.weight[dedupe::Surname] = 6.49f;
-        dedupe::ScoredPair weak{2, 3, 0.3f, false, {}, {}};
-        weak.level.fill(dedupe::kMissing);
-        result.pairs = {strong, weak};
+        const auto [list, result] = handMadeResult();
         d.showResult(list, result);
         d.show();
 
@@ -521,6 +529,58 @@ private slots:
         QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(3, 302).arg(QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("4")));
         QCOMPARE(number->text(), QStringLiteral("25,0 %"));
         QCOMPARE(child<QPushButton>(&d, "btnTakeOut")->text(), CatalogueText(3, 307));
+    }
+
+    void theWindowWorksFromTheKeyboard()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        const auto [list, result] = handMadeResult();
+        d.showResult(list, result);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier);  // &Threshold
+        QCOMPARE(QApplication::focusWidget(), child<QSlider>(&d, "tbThreshold"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(d.threshold(), 0.3);
+        QCOMPARE(clusterIds(d), (QStringList{"10,11", "12,13"}));
+        QTest::keyClick(&d, Qt::Key_U, Qt::AltModifier);  // Gro&ups
+        QCOMPARE(QApplication::focusWidget(), d.tvClusters());
+        QCOMPARE(d.tvClusters()->currentItem()->text(0), QStringLiteral("10"));
+        QTest::keyClick(d.tvClusters(), Qt::Key_Down);
+        QTest::keyClick(d.tvClusters(), Qt::Key_Delete);  // takes 11 out
+        QCOMPARE(clusterIds(d), QStringList{"12,13"});
+        // A button's mnemonic clicks it as a short press does: a moment later.
+        QTest::keyClick(&d, Qt::Key_N, Qt::AltModifier);  // &Not the same person: 12 and 13
+        QTRY_VERIFY(clusterIds(d).isEmpty());
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(1, 194));
+        QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);  // &Close
+        QTRY_VERIFY(!d.isVisible());
+        QVERIFY(d.chosenId().isEmpty());
+    }
+
+    void everyLanguageGivesEachControlItsOwnMnemonic()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        for (int language = 1; language <= 5; ++language) {
+            d.applyLanguage(language);
+            QStringList keys;
+            for (QPushButton *b : d.findChildren<QPushButton *>())
+                if (!b->shortcut().isEmpty())
+                    keys.append(b->shortcut().toString());
+            for (QLabel *l : d.findChildren<QLabel *>())
+                if (l->buddy())
+                    keys.append(QKeySequence::mnemonic(l->text()).toString());
+            QCOMPARE(keys.size(), 10);
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        }
     }
 
     void numbersAreWrittenAsTheLanguageWritesThem()
