@@ -6,10 +6,12 @@ namespace tarnwick::dedupe {
 namespace {
 
 constexpr double kWeakCap = 1.0;       // bits, title and position
-constexpr double kTfMaxGain = 4.0;     // bits a rare value may add to exact agreement
+constexpr double kTfMaxGain = 4.0;     // bits a value's rarity may add to or take from exact agreement
 constexpr double kMinProbability = 1e-6;
 constexpr int kMaxIterations = 200;
 constexpr double kConverged = 1e-7;
+constexpr double kPseudoPairs = 50.0;
+constexpr float kIdenticalRows = 0.99f;
 
 bool agrees(std::int8_t level) { return level == 0 || level == 1; }
 
@@ -122,6 +124,7 @@ Model uFromList(const PreparedList &list, const PatternCounts &sampled)
 
 void learnM(Model &model, const PatternCounts &blocked)
 {
+    const auto uStart = model.u;
     // Start: duplicates mostly agree, less and less at weaker levels.
     for (int f = 0; f < FieldCount; ++f) {
         const int levels = kLevels[size_t(f)];
@@ -132,6 +135,7 @@ void learnM(Model &model, const PatternCounts &blocked)
             model.m[size_t(f)][size_t(l)] /= sum;
     }
     model.prior = 0.05;
+    const auto mStart = model.m;
     struct Row {
         std::array<std::int8_t, FieldCount> level;
         double count;
@@ -146,7 +150,16 @@ void learnM(Model &model, const PatternCounts &blocked)
     if (rows.empty())
         return;
     for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
+        // Each class starts from kPseudoPairs pairs as the starting values say,
+        // so that a list whose pairs all look alike (one contact many times)
+        // cannot make agreement as common among different people as among
+        // duplicates.
         std::array<std::array<double, kMaxLevels>, FieldCount> mSum{}, uSum{};
+        for (int f = 0; f < FieldCount; ++f)
+            for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+                mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
+                uSum[size_t(f)][size_t(l)] = kPseudoPairs * uStart[size_t(f)][size_t(l)];
+            }
         std::array<std::array<double, kMaxLevels>, FieldCount> weight{};
         for (int f = 0; f < FieldCount; ++f)
             for (int l = 0; l < kLevels[size_t(f)]; ++l)
@@ -206,7 +219,14 @@ Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m
                 ++m_counts[size_t(f)][v];
                 ++m_present[size_t(f)];
             }
-        m_averageShare[size_t(f)] = std::max(exactShare(list, f), kMinProbability);
+        // Pairs agreeing on a value v number about n_v squared: the share a
+        // typical agreeing pair's value has is sum(n^3) / (sum(n^2) * present).
+        double squares = 0, cubes = 0;
+        for (const auto &[v, n] : m_counts[size_t(f)]) {
+            squares += double(n) * double(n);
+            cubes += double(n) * double(n) * double(n);
+        }
+        m_typicalShare[size_t(f)] = squares > 0 ? cubes / squares / double(m_present[size_t(f)]) : 1.0;
     }
 }
 
@@ -217,10 +237,11 @@ double Scorer::tfWeight(int field, int text) const
     const auto it = counts.find(text);
     if (it == counts.end() || m_present[size_t(field)] == 0)
         return base;
-    // How much rarer than the average value this one is, among all pairs.
+    // How much rarer this value is than the one a pair agreeing on this
+    // field typically shares (the level's weight was learnt from those pairs).
     const double share = double(it->second) / double(m_present[size_t(field)]);
-    const double gain = std::log2(m_averageShare[size_t(field)] / share);
-    return std::max(0.0, base + std::min(gain, kTfMaxGain));
+    const double gain = std::log2(m_typicalShare[size_t(field)] / share);
+    return std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain));
 }
 
 void Scorer::score(ScoredPair &pair) const
@@ -237,6 +258,19 @@ void Scorer::score(ScoredPair &pair) const
         bits += w;
     }
     pair.probability = float(1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0))));
+    // A row typed into the list twice: alike in every field both have, a
+    // name and at least two more among them. The model cannot see it when
+    // most of a list is such copies (agreement is then what every pair does).
+    int present = 0;
+    bool identical = pair.level[FirstName] != kMissing || pair.level[Surname] != kMissing
+                     || pair.level[Company] != kMissing;
+    for (int f = 0; f < FieldCount; ++f)
+        if (pair.level[size_t(f)] != kMissing) {
+            ++present;
+            identical = identical && pair.level[size_t(f)] == 0;
+        }
+    if (identical && present >= 3)
+        pair.probability = std::max(pair.probability, kIdenticalRows);
 }
 
 }  // namespace tarnwick::dedupe

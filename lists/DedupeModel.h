@@ -21,8 +21,14 @@
 //
 // Exact agreement on a first name, surname, town or post code weighs by how
 // rare the value is in the list (term frequency): the level's weight plus
-// log2(average share of a value / this value's share), at most kTfMaxGain
-// bits more, never below no evidence.
+// log2(typical share / this value's share), where the typical share is that
+// of the value an agreeing pair shares (the pairs the level's weight was
+// learnt from), within 4 bits either way, never below no evidence.
+//
+// Two contacts alike in every field both have (a name and two more at least)
+// are one contact typed twice: probability 0.99 at least, whatever the model
+// says (a list made mostly of such copies teaches it that agreement is what
+// every pair does).
 #include "lists/DedupeCompare.h"
 
 #include <unordered_map>
@@ -58,7 +64,7 @@ private:
     // Per field that is adjusted: contacts holding each text, and how many hold one.
     std::array<std::unordered_map<int, int>, FieldCount> m_counts;
     std::array<qint64, FieldCount> m_present{};
-    std::array<double, FieldCount> m_averageShare{};  // exact agreement among all pairs
+    std::array<double, FieldCount> m_typicalShare{};
 };
 
 }  // namespace tarnwick::dedupe

@@ -1,7 +1,7 @@
 #include "DedupeCommand.h"
 
 #include "core/Failure.h"
-#include "i18n/Catalogue.h"
+#include "i18n/ListTexts.h"
 #include "lists/ContactListFile.h"
 #include "lists/Dedupe.h"
 #include "lists/ListInput.h"
@@ -212,22 +212,16 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
 
     ContactList file;
     try {
-        file = readContactList(o.list);
+        file = readContactList(o.list, &engine, o.language);
+    } catch (const ListProblem &p) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, listProblemText(kEnglish, p)));
+        return BadList;
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, f.message()));
         return BadList;
     }
-    if (!file.rejected.isEmpty()) {
-        print(err, CatalogueText(kEnglish, 176).arg(file.contacts.size()).arg(file.rejected.size()) + u'\n');
-        for (qsizetype i = 0; i < file.rejected.size() && i < kRejectionsShown; ++i)
-            print(err, u"  "_qs
-                           + CatalogueText(kEnglish, 177)
-                                 .arg(file.rejected[i].line)
-                                 .arg(rejectionText(kEnglish, file.rejected[i]))
-                           + u'\n');
-        if (file.rejected.size() > kRejectionsShown)
-            print(err, u"  "_qs + CatalogueText(kEnglish, 178).arg(file.rejected.size() - kRejectionsShown) + u'\n');
-    }
+    if (const QString told = listReadingReport(kEnglish, file, kRejectionsShown); !told.isEmpty())
+        print(err, told + u'\n');
     if (file.contacts.isEmpty()) {
         print(err, QStringLiteral("tarnwick-dedupe: %1: no contact to compare\n").arg(o.list));
         return BadList;
