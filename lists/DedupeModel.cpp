@@ -9,8 +9,9 @@ constexpr double kWeakCap = 1.0;       // bits, title and position
 constexpr double kTfMaxGain = 4.0;     // bits a value's rarity may add to or take from exact agreement
 constexpr double kMinProbability = 1e-6;
 constexpr int kMaxIterations = 200;
-constexpr double kConverged = 1e-7;
+constexpr double kConverged = 1e-5;
 constexpr double kPseudoPairs = 50.0;
+constexpr double kMinM = 0.01;
 constexpr float kIdenticalRows = 0.99f;
 
 bool agrees(std::int8_t level) { return level == 0 || level == 1; }
@@ -75,7 +76,11 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // People at one address share it: once the first names disagree, the
     // place agreeing says nothing about being one person.
     implied(level[FirstName] == kLevels[FirstName] - 1, {Address, PostCode, Town, County, Telephone});
-    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
+    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
+    // Two different addresses in one post code (another number in the same
+    // street too) are neighbours: the post code agreeing then only says what
+    // the town says.
+    implied(level[Address] >= 2, {PostCode});
     implied(level[PostCode] == 0, {Town, County});
     implied(level[Town] == 0, {County});
     return l;
@@ -134,7 +139,7 @@ void learnM(Model &model, const PatternCounts &blocked)
         for (int l = 0; l < levels; ++l)
             model.m[size_t(f)][size_t(l)] /= sum;
     }
-    model.prior = 0.05;
+    model.prior = 0.01;
     const auto mStart = model.m;
     struct Row {
         std::array<std::int8_t, FieldCount> level;
@@ -200,6 +205,25 @@ void learnM(Model &model, const PatternCounts &blocked)
         };
         update(model.m, mSum);
         update(model.u, uSum);
+        // Among duplicates any field may be typed wrong or replaced now and
+        // then: no level is ever taken as impossible for them.
+        for (int f = 0; f < FieldCount; ++f) {
+            double sum = 0;
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], kMinM);
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                model.m[size_t(f)][size_t(l)] /= sum;
+        }
+        // Blocking makes different people agree more often than random pairs
+        // do, never less: agreement among them is at least its share among
+        // all pairs (the disagreement level gives way).
+        for (int f = 0; f < FieldCount; ++f) {
+            const int last = kLevels[size_t(f)] - 1;
+            double agree = 0;
+            for (int l = 0; l < last; ++l)
+                agree += model.u[size_t(f)][size_t(l)] = std::max(model.u[size_t(f)][size_t(l)], uStart[size_t(f)][size_t(l)]);
+            model.u[size_t(f)][size_t(last)] = std::max(1.0 - agree, kMinProbability);
+        }
         if (change < kConverged)
             break;
     }

@@ -7,13 +7,14 @@
 // prior are then learnt by expectation-maximisation over the blocked pairs:
 // different people who share a block agree far more often than random pairs
 // do, and a u held at the random pairs' values lets the duplicates' class
-// swallow them all. The probabilities are thus those of a compared pair.
+// swallow them all; u never falls below the random pairs' agreement, which
+// blocking can only raise. The probabilities are those of a compared pair.
 //
 // Evidence that says the same thing twice is counted once: a place that
 // agrees says what the coarser places say (an address implies its post code,
-// town and county; a post code its town and county; a town its county), so
-// the coarser fields' agreement is left out then; their disagreement still
-// counts. In the same way, once the first names disagree, a place that agrees
+// town and county, and the household's telephone; a post code its town and
+// county; a town its county), so the coarser fields' agreement is left out
+// then; their disagreement still counts. In the same way, once the first names disagree, a place that agrees
 // (and a telephone that agrees) is left out: households, flatmates and
 // neighbours share them, so they no longer
 // tell one person from another. Title and position weigh one bit at most
