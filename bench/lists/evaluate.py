@@ -242,6 +242,11 @@ def main(argv=None, out=print):
     all_change = collections.Counter(c for a, b in truth.pairs for c in truth.changes(a, b))
     out("missed pairs by change (a pair counts under each change of its two rows): change missed/all")
     out("  " + "  ".join(f"{c} {by_change[c]}/{all_change[c]}" for c, _ in by_change.most_common()))
+    alone = [truth.changes(a, b) for a, b in truth.pairs]
+    alone_missed = collections.Counter(c[0] for (a, b), c in zip(truth.pairs, alone) if len(c) == 1 and (a, b) in missed)
+    alone_all = collections.Counter(c[0] for c in alone if len(c) == 1)
+    out("missed pairs whose rows had one change only: change missed/all")
+    out("  " + "  ".join(f"{c} {alone_missed[c]}/{n}" for c, n in alone_all.most_common()))
     by_relation = collections.Counter(truth.relation(a, b) for a, b in false)
     out("false pairs by relation: " + "  ".join(f"{k} {v}" for k, v in by_relation.most_common()))
     if args.pairs:

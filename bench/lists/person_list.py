@@ -66,6 +66,7 @@ class People:
         self.postcodes = {}   # (town, street) -> post code: one street, one code
         self.area_codes = {}  # town -> telephone area code
         self.idents = set()
+        self.emails = set()
         from make_list import LANGS, company, render  # the company names list_bench uses
         self.companies = {c: [render(*company(rnd, LANGS[c])) for _ in range(max(20, args.count // 40))]
                           for c in args.languages}
@@ -87,7 +88,7 @@ class People:
 
     def forename(self, lang, gender=None, avoid=()):
         names = [f for f in D.FORENAMES[lang] if (gender is None or f[1] == gender) and f[0] not in avoid]
-        return weighted(self.rnd, names, 0.5)
+        return weighted(self.rnd, names, 0.4)
 
     def address(self, lang, town=None):
         rnd = self.rnd
@@ -126,7 +127,7 @@ class People:
         area = self.area_codes[town]
         length = {"en": 11, "fr": 10, "de": 11, "it": 10, "es": 9}[lang]
         rest = "".join(str(rnd.randint(0, 9)) for _ in range(length - len(area)))
-        return dict(digits=area + rest, area=len(area))
+        return dict(digits=area + rest, area=len(area), landline=True)
 
     def mobile(self, lang):
         rnd = self.rnd
@@ -134,7 +135,7 @@ class People:
                                 "de": ("01" + rnd.choice("567") + str(rnd.randint(0, 9)), 11, 4),
                                 "it": ("3" + str(rnd.randint(20, 49)), 10, 3), "es": ("6", 9, 3)}[lang]
         return dict(digits=prefix + "".join(str(rnd.randint(0, 9)) for _ in range(length - len(prefix))),
-                    area=area)
+                    area=area, landline=False)
 
     def email(self, lang, first, surname):
         rnd = self.rnd
@@ -142,7 +143,11 @@ class People:
         s = corrupt.strip_accents(surname.split()[0]).lower().replace("'", "")
         local = rnd.choice([f"{f}.{s}", f"{f[0]}{s}", f"{f}{s}", f"{f}_{s}", f"{s}.{f}",
                             f"{f}.{s}{rnd.randint(1, 99)}", f"{f[0]}.{s}{rnd.randint(50, 99)}"])
-        return f"{local}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+        address = f"{local}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+        while address in self.emails:  # taken by a namesake: the provider wants another
+            address = f"{local}{rnd.randint(1, 999)}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+        self.emails.add(address)
+        return address
 
     def ident(self, lang):
         rnd = self.rnd
@@ -199,7 +204,7 @@ class People:
             surname = head["surname"]
             if lang == "es" and rnd.random() < 0.5:  # a child: father's surname, then the mother's
                 surname = head["surname"].split()[0] + " " + self.surname(lang)
-            phone = head["phone"] if head["phone"] and rnd.random() < 0.5 else None
+            phone = head["phone"] if self.home_phone(head) and rnd.random() < 0.7 else None
             m = self.person(lang, gender, first, surname, home,
                             (min(max(y, 1930), 2008), rnd.randint(1, 12), rnd.randint(1, 28)), phone)
             if head["email"] and rnd.random() < 0.2:
@@ -221,11 +226,16 @@ class People:
         if kind == "twin":
             gender = rnd.choice("mf")
             first = self.forename(lang, gender, avoid={p["first"]})[0]
-            return [self.person(lang, gender, first, p["surname"], home, p["dob"], p["phone"])]
+            return [self.person(lang, gender, first, p["surname"], home, p["dob"], self.home_phone(p))]
         # junior: the father's name, his address, a generation later
         y = min(p["dob"][0] + rnd.randint(22, 35), 2008)
         return [self.person(lang, p["gender"], p["first"], p["surname"], home,
-                            (y, rnd.randint(1, 12), rnd.randint(1, 28)), p["phone"])]
+                            (y, rnd.randint(1, 12), rnd.randint(1, 28)), self.home_phone(p))]
+
+    @staticmethod
+    def home_phone(p):
+        """The household's landline, which the people living there share; None for a mobile."""
+        return p["phone"] if p["phone"] and p["phone"]["landline"] else None
 
     # --- a copy -------------------------------------------------------------
     def copy(self, p):
@@ -250,9 +260,10 @@ class People:
         if lang == "es" and " " in c["surname"] and chance("second_surname_dropped"):
             c["surname"] = c["surname"].split()[0]
             done.append("second_surname_dropped")
-        if chance("moved"):
-            c.update(self.address(lang))
-            if c["phone"] and c["phone"]["digits"].startswith(("01", "0", "9")) and rnd.random() < 0.7:
+        if chance("moved"):  # most people move within their town
+            town = next(t for t in D.TOWNS[lang] if t[0] == p["town"]) if rnd.random() < 0.6 else None
+            c.update(self.address(lang, town))
+            if c["phone"] and c["phone"]["landline"]:
                 c["phone"] = self.landline(lang, c["town"])
             done.append("moved")
         if chance("abbreviation"):

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Quality of tarnwick-dedupe on the standard labelled lists: five languages,
+# 5,000 and 10,000 rows, with and without a date of birth, an identifier and a
+# Language column, fixed seeds. One line per list: pairwise precision, recall
+# and F1 of the clusters at the tool's default threshold, the Brier score of
+# its pairs, and the wall-clock time of the search.
+#
+#     bench/lists/run_quality.sh TOOL [--baseline] [--threads N]
+#
+# TOOL: the built tarnwick-dedupe (e.g. build/run/tarnwick-dedupe). --baseline
+# also scores baseline.py on every list. Lists and reports go to
+# ${LISTS_BENCH:-/tmp/lists-bench}.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--threads N]" >&2; exit 2; }
+tool=$1; shift
+baseline=0; threads=2
+while [ $# -gt 0 ]; do
+    case $1 in
+        --baseline) baseline=1 ;;
+        --threads) threads=$2; shift ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ -x "$tool" ] || { echo "$tool: no such program" >&2; exit 2; }
+out=${LISTS_BENCH:-/tmp/lists-bench}
+mkdir -p "$out"
+
+printf '%-28s %6s %6s %7s %7s %7s %7s %7s %7s\n' list rows true clusters P R F1 Brier seconds
+for size in 5000 10000; do
+    for dob in dob no-dob; do
+        for ids in ids no-ids; do
+            for lang in lang no-lang; do
+                name=p${size}-$dob-$ids-$lang
+                list=$out/$name.csv
+                set -- --persons --seed $((size / 1000)) --$dob
+                [ $ids = ids ] && set -- "$@" --ids
+                [ $lang = lang ] && set -- "$@" --language-column
+                [ -f "$list" ] || python3 "$here/make_list.py" $size "$list" "$@"
+                start=$(date +%s.%N)
+                if ! "$tool" "$list" --report "$out/$name.report.csv" --golden "$out/$name.golden.csv" \
+                        --pairs "$out/$name.pairs.csv" --threads "$threads" >"$out/$name.log" 2>&1; then
+                    echo "$name: the tool failed, see $out/$name.log" >&2
+                    continue
+                fi
+                end=$(date +%s.%N)
+                set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
+                brier=$(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" \
+                        --pairs "$out/$name.pairs.csv" | sed -n 's/^Brier score over the scored pairs //p')
+                printf '%-28s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" $size "$5" "$6" "$1" "$2" "$3" \
+                    "${brier:--}" "$(echo "$end - $start" | bc)"
+                if [ $baseline = 1 ]; then
+                    python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
+                    set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary)
+                    printf '%-28s %6s %6s %7s %7s %7s %7s\n' "  baseline" $size "$5" "$6" "$1" "$2" "$3"
+                fi
+            done
+        done
+    done
+done
