@@ -23,6 +23,9 @@ RATES = {
     "accents": 0.25, "case": 0.10, "dob_swap": 0.05, "dob_digit": 0.05, "phone_format": 0.45,
     "other_phone": 0.08, "email_case": 0.10, "other_email": 0.08, "id_slip": 0.05, "language_value": 0.10,
 }
+# Share of copies that may come out exactly like the original (or differ only
+# in how the telephone is written): the rest are changed until they differ.
+EXACT = 0.2
 # Fields a value goes missing from, with weights (a copy often lacks the extras).
 MISSING = {"phone": 4, "email": 4, "dob": 3, "ident": 4, "addr2": 2, "county": 3, "postcode": 2, "town": 1,
            "first": 1, "street": 1, "company": 2, "language": 2}
@@ -239,9 +242,20 @@ class People:
 
     # --- a copy -------------------------------------------------------------
     def copy(self, p):
+        """A copy of `p` as typed again: most copies differ by more than the way
+        the telephone is written, a few are exact (the same export read in twice)."""
+        c, done = dict(p), []
+        exact_allowed = self.rnd.random() < EXACT
+        for _ in range(10):
+            done += self.change(p, c)
+            if exact_allowed or any(d not in ("phone_format",) for d in done):
+                break
+        return c, done
+
+    def change(self, p, c):
+        """Changes to the copy `c` of `p`, each at its rate; what was done."""
         rnd, lang = self.rnd, p["lang"]
         rate = {k: min(1.0, v * self.args.noise) for k, v in RATES.items()}
-        c = dict(p)
         done = []
 
         def chance(name):
@@ -330,7 +344,7 @@ class People:
             if c[field]:
                 c[field] = corrupt.change_case(rnd, c[field])
                 done.append(f"case_{field}")
-        return c, done
+        return done
 
 
 def phone_text(lang, phone, fmt):
