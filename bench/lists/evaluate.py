@@ -137,7 +137,7 @@ def read_pairs(path, truth):
     rows = read_csv(path)
     header = [fold(h) for h in rows[0]]
     prob = next((i for i, h in enumerate(header) if h in ("probability", "matchprobability", "p")), None)
-    ids = [i for i, h in enumerate(header) if h.startswith("id") or h in ("a", "b", "rowa", "rowb")]
+    ids = [i for i, h in enumerate(header) if h in ("ida", "idb", "id1", "id2", "rowa", "rowb", "a", "b")]
     if prob is None or len(ids) < 2:
         raise SystemExit(f"the pairs file needs two ID columns and a Probability column: {rows[0]}")
     scored = {}
@@ -187,7 +187,8 @@ def calibration(scored, truth, out):
         tally[k][1] += t
         tally[k][2] += p
     unscored = len(truth.pairs - scored.keys())
-    out(f"scored pairs {len(scored)}; true pairs never scored {unscored} of {len(truth.pairs)} "
+    out(f"scored pairs {len(scored)}; true pairs not among them (never compared, or below the floor "
+        f"of what the tool keeps) {unscored} of {len(truth.pairs)} "
         f"({100.0 * unscored / max(1, len(truth.pairs)):.2f} %)")
     out(f"Brier score over the scored pairs {brier / max(1, len(scored)):.4f}")
     out("calibration:  probability      pairs   mean p  true share")

@@ -1,8 +1,9 @@
 #!/bin/sh
 # How the cost of tarnwick-dedupe grows: 25,000, 50,000, 100,000 and 200,000
-# rows (five languages, date of birth, fixed seeds). One line per size: wall
-# clock and CPU time of the whole run, peak memory (/usr/bin/time -v), the
-# comparisons the tool reports, and the pairwise F1 of its clusters.
+# rows (five languages, date of birth, fixed seeds). One line per size: the
+# search time the tool reports, wall-clock and CPU time of the whole run, peak
+# memory (/usr/bin/time -v), the comparisons the tool reports, and the
+# pairwise F1 of its clusters.
 #
 #     bench/lists/run_scale.sh TOOL [--threads N] [SIZE...]
 #
@@ -18,7 +19,7 @@ if [ "${1:-}" = --threads ]; then threads=$2; shift 2; fi
 out=${LISTS_BENCH:-/tmp/lists-bench}
 mkdir -p "$out"
 
-printf '%8s %9s %9s %9s %14s %8s %8s\n' rows wall_s cpu_s peak_MB comparisons clusters F1
+printf '%8s %9s %9s %9s %9s %14s %8s %8s\n' rows search_s wall_s cpu_s peak_MB comparisons clusters F1
 for size in "$@"; do
     name=s$size
     list=$out/$name.csv
@@ -35,6 +36,8 @@ for size in "$@"; do
     # The tool's own count, from the last number on its line that mentions comparisons.
     comparisons=$(cat "$out/$name.log" "$out/$name.time" | tr '\r' '\n' | grep -i 'comparisons' | tail -1 |
                   grep -o '[0-9][0-9,]*' | tr -d , | sort -n | tail -1)
+    # "time  2.31 s search, 2.90 s in all"
+    search=$(sed -n 's/^time *\([0-9.]*\) s search.*/\1/p' "$out/$name.log")
     set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
-    printf '%8s %9s %9s %9s %14s %8s %8s\n' $size "$wall" "$cpu" "$peak" "${comparisons:--}" "$6" "$3"
+    printf '%8s %9s %9s %9s %9s %14s %8s %8s\n' $size "${search:--}" "$wall" "$cpu" "$peak" "${comparisons:--}" "$6" "$3"
 done

@@ -69,9 +69,9 @@ class EvaluateTest(unittest.TestCase):
     def test_calibration_and_thresholds(self):
         report = self.file("r.csv", "Cluster,ID,Probability\n1,R7,0.9\n1,R3,0.9\n")
         # Scored: 1-2 (true) 0.9, 1-3 (true) 0.8, 3-4 (false) 0.6; 2-3 and 4-5 never scored.
-        pairs = self.file("p.csv", "ID A,ID B,Probability\nR7,R3,0.9\nR9,R7,0.8\nR9,R1,0.6\n")
+        pairs = self.file("p.csv", "ID a,ID b,Probability,Identifier\nR7,R3,0.9,0\nR9,R7,0.8,\nR9,R1,0.6,1\n")
         _, text = self.run_main(report, self.truth(), "--pairs", pairs)
-        self.assertIn("true pairs never scored 2 of 4 (50.00 %)", text)
+        self.assertRegex(text, r"true pairs not among them .* 2 of 4 \(50.00 %\)")
         self.assertIn(f"Brier score over the scored pairs {(0.01 + 0.04 + 0.36) / 3:.4f}", text)
         self.assertRegex(text, r"\[0\.60, 0\.70\)\s+1\s+0\.600\s+0\.000")
         self.assertRegex(text, r"\[0\.80, 0\.90\)\s+1\s+0\.800\s+1\.000")
