@@ -207,13 +207,14 @@ def threshold_curve(scored, truth, out):
         out(f"  {th:4.2f}            {p1:.4f} {r1:.4f} {f1:.4f} |                {p2:.4f} {r2:.4f} {f2:.4f}")
 
 
-def examples(list_path, truth, missed, false, n, out):
+def examples(list_path, truth, missed, false, n, out, scored=None):
     rows = read_csv(list_path)
     for title, pairs in (("missed", missed), ("false", false)):
         out(f"{title} pairs, {min(n, len(pairs))} of {len(pairs)}:")
         for a, b in sorted(pairs)[:n]:
             why = ",".join(truth.changes(a, b)) if title == "missed" else truth.relation(a, b)
-            out(f"  {a}-{b} [{why}]")
+            p = "" if scored is None else f" p={scored[(a, b)]:.3f}" if (a, b) in scored else " not scored"
+            out(f"  {a}-{b} [{why}]{p}")
             out("    " + " | ".join(rows[a]))
             out("    " + " | ".join(rows[b]))
 
@@ -248,14 +249,21 @@ def main(argv=None, out=print):
     alone_all = collections.Counter(c[0] for c in alone if len(c) == 1)
     out("missed pairs whose rows had one change only: change missed/all")
     out("  " + "  ".join(f"{c} {alone_missed[c]}/{n}" for c, n in alone_all.most_common()))
+    if all(truth.info[r].get("language") for r in truth.info):
+        lang_missed = collections.Counter(truth.info[a]["language"] for a, _ in missed)
+        lang_all = collections.Counter(truth.info[a]["language"] for a, _ in truth.pairs)
+        lang_false = collections.Counter(truth.info[a]["language"] for a, _ in false)
+        out("by language: missed/true pairs, false pairs:  " + "  ".join(
+            f"{k} {lang_missed[k]}/{n} {lang_false[k]}" for k, n in sorted(lang_all.items())))
     by_relation = collections.Counter(truth.relation(a, b) for a, b in false)
     out("false pairs by relation: " + "  ".join(f"{k} {v}" for k, v in by_relation.most_common()))
+    scored = None
     if args.pairs:
         scored = read_pairs(args.pairs, truth)
         calibration(scored, truth, out)
         threshold_curve(scored, truth, out)
     if args.list:
-        examples(args.list, truth, missed, false, args.examples, out)
+        examples(args.list, truth, missed, false, args.examples, out, scored)
     return 0
 
 

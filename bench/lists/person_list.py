@@ -2,10 +2,11 @@
 the list again with the damage real lists carry, beside households, neighbours,
 namesakes and twins that are different people however alike they look.
 
-Writes LIST.csv and LIST.truth.csv (`row,person,role,changes,relation,related`:
+Writes LIST.csv and LIST.truth.csv (`row,id,person,role,changes,relation,related,language`:
 rows counted from 1 after the header; rows with the same person are
 duplicates; `changes` names what a copy had done to it; `relation` marks the
-hard negatives: family, neighbour, namesake, twin, junior)."""
+hard negatives: family, neighbour, namesake, twin, junior; `id` the list's own
+record number with --record-id; `language` the person's)."""
 import csv
 import random
 
@@ -465,6 +466,6 @@ def write(args):
     side = args.out[:-4] if args.out.endswith(".csv") else args.out
     with open(side + ".truth.csv", "w", newline="", encoding="utf-8") as f:
         w = csv.writer(f)
-        w.writerow(["row", "id", "person", "role", "changes", "relation", "related"])
+        w.writerow(["row", "id", "person", "role", "changes", "relation", "related", "language"])
         for i, (r, pid, role, changes, relation, related) in enumerate(rows, 1):
-            w.writerow([i, r.get("record", ""), pid, role, changes, relation, related])
+            w.writerow([i, r.get("record", ""), pid, role, changes, relation, related, r["lang"]])
