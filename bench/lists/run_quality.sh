@@ -3,21 +3,23 @@
 # 5,000 and 10,000 rows, with and without a date of birth, an identifier and a
 # Language column, fixed seeds. One line per list: pairwise precision, recall
 # and F1 of the clusters at the tool's default threshold, the Brier score of
-# its pairs, and the wall-clock time of the search.
+# its pairs, and the wall-clock time of the run.
 #
-#     bench/lists/run_quality.sh TOOL [--baseline] [--threads N]
+#     bench/lists/run_quality.sh TOOL [--baseline] [--extras] [--threads N]
 #
 # TOOL: the built tarnwick-dedupe (e.g. build/run/tarnwick-dedupe). --baseline
-# also scores baseline.py on every list. Lists and reports go to
-# ${LISTS_BENCH:-/tmp/lists-bench}.
+# also scores baseline.py on every list; --extras adds lists of other shapes
+# (other header names, a company column, record numbers, dates in ISO form).
+# Lists and reports go to ${LISTS_BENCH:-/tmp/lists-bench}.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--threads N]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--extras] [--threads N]" >&2; exit 2; }
 tool=$1; shift
-baseline=0; threads=2
+baseline=0; extras=0; threads=2
 while [ $# -gt 0 ]; do
     case $1 in
         --baseline) baseline=1 ;;
+        --extras) extras=1 ;;
         --threads) threads=$2; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -27,35 +29,49 @@ done
 out=${LISTS_BENCH:-/tmp/lists-bench}
 mkdir -p "$out"
 
-printf '%-28s %6s %6s %7s %7s %7s %7s %7s %7s\n' list rows true clusters P R F1 Brier seconds
+# one NAME SIZE [make_list.py options]: make the list once, run the tool, print its line.
+one() {
+    name=$1; size=$2; shift 2
+    list=$out/$name.csv
+    [ -f "$list" ] || python3 "$here/make_list.py" "$size" "$list" --persons --seed $((size / 1000)) "$@"
+    start=$(date +%s.%N)
+    if ! "$tool" "$list" --report "$out/$name.report.csv" --golden "$out/$name.golden.csv" \
+            --pairs "$out/$name.pairs.csv" --threads "$threads" >"$out/$name.log" 2>&1; then
+        echo "$name: the tool failed, see $out/$name.log" >&2
+        return 0
+    fi
+    end=$(date +%s.%N)
+    python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --pairs "$out/$name.pairs.csv" \
+        --list "$list" --examples 10 >"$out/$name.evaluation.txt"
+    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
+    brier=$(sed -n 's/^Brier score over the scored pairs //p' "$out/$name.evaluation.txt")
+    printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
+        "${brier:--}" "$(echo "$end - $start" | bc)"
+    if [ $baseline = 1 ]; then
+        python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
+        set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary)
+        printf '%-30s %6s %6s %7s %7s %7s %7s\n' "  baseline" "$size" "$5" "$6" "$1" "$2" "$3"
+    fi
+}
+
+printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7s\n' list rows true clusters P R F1 Brier seconds
 for size in 5000 10000; do
     for dob in dob no-dob; do
         for ids in ids no-ids; do
             for lang in lang no-lang; do
-                name=p${size}-$dob-$ids-$lang
-                list=$out/$name.csv
-                set -- --persons --seed $((size / 1000)) --$dob
+                set -- --$dob
                 [ $ids = ids ] && set -- "$@" --ids
                 [ $lang = lang ] && set -- "$@" --language-column
-                [ -f "$list" ] || python3 "$here/make_list.py" $size "$list" "$@"
-                start=$(date +%s.%N)
-                if ! "$tool" "$list" --report "$out/$name.report.csv" --golden "$out/$name.golden.csv" \
-                        --pairs "$out/$name.pairs.csv" --threads "$threads" >"$out/$name.log" 2>&1; then
-                    echo "$name: the tool failed, see $out/$name.log" >&2
-                    continue
-                fi
-                end=$(date +%s.%N)
-                set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
-                brier=$(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" \
-                        --pairs "$out/$name.pairs.csv" | sed -n 's/^Brier score over the scored pairs //p')
-                printf '%-28s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" $size "$5" "$6" "$1" "$2" "$3" \
-                    "${brier:--}" "$(echo "$end - $start" | bc)"
-                if [ $baseline = 1 ]; then
-                    python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
-                    set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary)
-                    printf '%-28s %6s %6s %7s %7s %7s %7s\n' "  baseline" $size "$5" "$6" "$1" "$2" "$3"
-                fi
+                one p$size-$dob-$ids-$lang $size "$@"
             done
         done
     done
 done
+if [ $extras = 1 ]; then
+    one x5000-snake-headers 5000 --header-style snake --ids member
+    one x5000-company 5000 --company --language-column
+    one x5000-record-id-iso-dates 5000 --record-id --dob-format iso
+    one x5000-mixed-dates-tax 5000 --dob-format mixed --ids tax --language-column
+    one x5000-no-dob-noisier 5000 --no-dob --noise 1.5
+fi
+echo "details per list: $out/NAME.evaluation.txt (breakdowns, calibration, threshold curve, examples)"
