@@ -51,6 +51,12 @@ class Truth:
         self.pairs = {(a, b) for rows_ in members.values() for i, a in enumerate(sorted(rows_))
                       for b in sorted(rows_)[i + 1:]}
 
+    def read_ids_as(self, first_id, out):
+        """Row numbers, when the list has record numbers but the report does not use them."""
+        if self.by_id and first_id.strip() not in self.by_id and first_id.strip().isdigit():
+            out("note: the list has its own record numbers, but the report's IDs are row numbers")
+            self.by_id = {}
+
     def row_of(self, ident):
         ident = ident.strip()
         if self.by_id:
@@ -91,12 +97,14 @@ class Truth:
         return sorted(out) or ["(none)"]
 
 
-def report_clusters(report, truth):
+def report_clusters(report, truth, out):
     """Cluster name -> rows, from the report."""
     header = report[0]
     col = {fold(h): i for i, h in enumerate(header)}
     if "cluster" not in col or "id" not in col:
         raise SystemExit(f"the report has no Cluster and ID columns: {header[:4]}")
+    if len(report) > 1:
+        truth.read_ids_as(report[1][col["id"]], out)
     clusters = collections.defaultdict(list)
     seen = {}
     for line, r in enumerate(report[1:], 2):
@@ -229,7 +237,7 @@ def main(argv=None, out=print):
     ap.add_argument("--summary", action="store_true", help="one line: precision recall F1 and counts")
     args = ap.parse_args(argv)
     truth = Truth(args.truth)
-    clusters = report_clusters(read_csv(args.report), truth)
+    clusters = report_clusters(read_csv(args.report), truth, out if not args.summary else lambda _: None)
     p, r, f, tp, formed = score_groups(clusters, truth)
     if args.summary:
         out(f"{p:.4f}\t{r:.4f}\t{f:.4f}\t{formed}\t{len(truth.pairs)}\t{len(clusters)}")

@@ -41,15 +41,18 @@ one() {
         return 0
     fi
     end=$(date +%s.%N)
-    python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --pairs "$out/$name.pairs.csv" \
-        --list "$list" --examples 10 >"$out/$name.evaluation.txt"
-    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
+    if ! python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --pairs "$out/$name.pairs.csv" \
+            --list "$list" --examples 10 >"$out/$name.evaluation.txt" 2>&1; then
+        echo "$name: the evaluation failed, see $out/$name.evaluation.txt" >&2
+        return 0
+    fi
+    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
     brier=$(sed -n 's/^Brier score over the scored pairs //p' "$out/$name.evaluation.txt")
     printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
         "${brier:--}" "$(echo "$end - $start" | bc)"
     if [ $baseline = 1 ]; then
         python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
-        set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary)
+        set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
         printf '%-30s %6s %6s %7s %7s %7s %7s\n' "  baseline" "$size" "$5" "$6" "$1" "$2" "$3"
     fi
 }

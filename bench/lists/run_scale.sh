@@ -38,6 +38,6 @@ for size in "$@"; do
                   grep -o '[0-9][0-9,]*' | tr -d , | sort -n | tail -1)
     # "time  2.31 s search, 2.90 s in all"
     search=$(sed -n 's/^time *\([0-9.]*\) s search.*/\1/p' "$out/$name.log")
-    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary)
+    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
     printf '%8s %9s %9s %9s %9s %14s %8s %8s\n' $size "${search:--}" "$wall" "$cpu" "$peak" "${comparisons:--}" "$6" "$3"
 done

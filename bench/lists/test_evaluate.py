@@ -65,6 +65,11 @@ class EvaluateTest(unittest.TestCase):
         self.assertEqual((p, r, formed, true, clusters), ("0.7500", "0.7500", "4", "4", "2"))
         _, text = self.run_main(report, self.truth())
         self.assertIn("false pairs by relation: twin 1", text)
+        # The same clusters by row numbers, although the list has record numbers: read, with a note.
+        rows = self.file("rows.csv", "Cluster,ID,Probability\nA,1\nA,2\nA,3\nB,4\nB,6\n")
+        _, text = self.run_main(rows, self.truth())
+        self.assertIn("report's IDs are row numbers", text)
+        self.assertIn("F1 0.7500", text)
 
     def test_calibration_and_thresholds(self):
         report = self.file("r.csv", "Cluster,ID,Probability\n1,R7,0.9\n1,R3,0.9\n")
