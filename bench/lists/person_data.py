@@ -232,6 +232,16 @@ TOWNS = {
            ("A Coruña", "A Coruña", "15")],
 }
 
+# Villages and small towns beside the big ones, so that a long list spreads
+# over as many places as a real one: endings and prefixes per language.
+VILLAGE_ENDINGS = {
+    "en": (["by", "ton", "ham", "ley", "worth", "field", "stead", "thorpe", "bury"], ["Great ", "Little ", "Upper "]),
+    "fr": (["ville", "court", "ac", "ières", "ay", "argues"], ["Saint-", "Sainte-", "Le ", "La "]),
+    "de": (["dorf", "hausen", "heim", "feld", "bach", "ingen", "rode"], ["Ober", "Nieder", "Bad "]),
+    "it": (["ano", "ello", "ate", "ago", "ino", "ola"], ["San ", "Santa ", "Borgo ", "Castel "]),
+    "es": (["ejo", "illa", "ares", "edo", "ueña"], ["Villa", "San ", "Santa ", "La "]),
+}
+
 # Country calling codes; whether the trunk 0 stays after the country code
 # (Italy keeps it); how national numbers are grouped.
 COUNTRY_CODE = {"en": "44", "fr": "33", "de": "49", "it": "39", "es": "34"}

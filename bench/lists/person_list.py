@@ -33,6 +33,8 @@ MISSING = {"phone": 4, "email": 4, "dob": 3, "ident": 4, "addr2": 2, "county": 3
 # Fields slips land in, with weights.
 SLIP_FIELDS = {"first": 4, "surname": 5, "street": 3, "town": 1, "postcode": 1, "phone": 1, "email": 1,
                "ident": 1}
+# Share of people whose forename comes from another of the five languages.
+FOREIGN_FORENAME = 0.08
 # Share of originals that come with a hard negative of each kind.
 HOUSEHOLD, NEIGHBOUR, NAMESAKE, TWIN, JUNIOR = 0.10, 0.05, 0.03, 0.01, 0.005
 
@@ -71,6 +73,7 @@ class People:
         self.area_codes = {}  # town -> telephone area code
         self.idents = set()
         self.emails = set()
+        self._villages = {}
         from make_list import LANGS, company, render  # the company names list_bench uses
         self.companies = {c: [render(*company(rnd, LANGS[c])) for _ in range(max(20, args.count // 40))]
                           for c in args.languages}
@@ -78,8 +81,8 @@ class People:
     # --- an original ----------------------------------------------------
     def surname(self, lang):
         rnd = self.rnd
-        if rnd.random() < 0.25:  # a few surnames very common, then a long tail
-            name = weighted(rnd, D.COMMON_SURNAMES[lang], 0.7)
+        if rnd.random() < 0.12:  # a few surnames very common (the first near 2 %), then a long tail
+            name = weighted(rnd, D.COMMON_SURNAMES[lang], 0.8)
         else:
             syl, tails = D.SURNAME_PARTS[lang]
             name = "".join(rnd.choice(syl) for _ in range(rnd.randint(1, 2))) + rnd.choice(tails)
@@ -91,12 +94,15 @@ class People:
         return self.surname(lang) + (" " + self.surname(lang) if lang == "es" else "")
 
     def forename(self, lang, gender=None, avoid=()):
+        if self.rnd.random() < FOREIGN_FORENAME:
+            lang = self.rnd.choice(D.LANGUAGES)
         names = [f for f in D.FORENAMES[lang] if (gender is None or f[1] == gender) and f[0] not in avoid]
         return weighted(self.rnd, names, 0.4)
 
     def address(self, lang, town=None):
         rnd = self.rnd
-        town = town or weighted(rnd, D.TOWNS[lang], 0.8)
+        if not town:
+            town = weighted(rnd, D.TOWNS[lang], 0.8) if rnd.random() < 0.6 else rnd.choice(self.villages(lang))
         name = rnd.choice(D.STREET_NAMES[lang])
         word = weighted(rnd, D.STREET_WORDS[lang], 1.0)[0]
         if lang == "de":
@@ -120,6 +126,25 @@ class People:
                                                         house=rnd.choice(D.STREET_NAMES[lang]).split()[-1])
         return dict(number=str(weighted(rnd, list(range(1, 300)), 0.5)), street=street, addr2=addr2,
                     town=town[0], county=town[1], postcode=self.postcodes[key])
+
+    def villages(self, lang):
+        """Invented villages of the language's regions, more for a longer list
+        (about one for every 150 people): (name, county, post code area)."""
+        if lang not in self._villages:
+            rnd = self.rnd
+            syl, _ = D.SURNAME_PARTS[lang]
+            endings, prefixes = D.VILLAGE_ENDINGS[lang]
+            places = {}
+            while len(places) < max(10, self.args.count // len(self.args.languages) // 150):
+                name = rnd.choice(syl) + rnd.choice(endings)
+                if rnd.random() < 0.2:
+                    prefix = rnd.choice(prefixes)
+                    name = prefix + (name.capitalize() if prefix[-1] in " -" else name)
+                name = name[0].upper() + name[1:]
+                region = rnd.choice(D.TOWNS[lang])
+                places.setdefault(name, (name, region[1], region[2]))
+            self._villages[lang] = list(places.values())
+        return self._villages[lang]
 
     def landline(self, lang, town):
         rnd = self.rnd
@@ -262,7 +287,8 @@ class People:
         def chance(name):
             return rnd.random() < rate[name]
 
-        names = {f[0]: f for f in D.FORENAMES[lang]}
+        names = {f[0]: f for other in D.LANGUAGES for f in D.FORENAMES[other]}
+        names.update({f[0]: f for f in D.FORENAMES[lang]})
         if chance("nickname") and names.get(c["first"], (0, 0, []))[2]:
             c["first"] = rnd.choice(names[c["first"]][2])
             done.append("nickname")
@@ -276,7 +302,8 @@ class People:
             c["surname"] = c["surname"].split()[0]
             done.append("second_surname_dropped")
         if chance("moved"):  # most people move within their town
-            town = next(t for t in D.TOWNS[lang] if t[0] == p["town"]) if rnd.random() < 0.6 else None
+            town = next(t for t in D.TOWNS[lang] + self.villages(lang) if t[0] == p["town"]) \
+                if rnd.random() < 0.6 else None
             c.update(self.address(lang, town))
             if c["phone"] and c["phone"]["landline"]:
                 c["phone"] = self.landline(lang, c["town"])
