@@ -222,7 +222,8 @@ def main():
     people.add_argument("--no-dob", dest="dob", action="store_false")
     people.add_argument("--dob-format", default="dmy", choices=["dmy", "dmy.", "dmy-", "iso", "mdy", "mixed"])
     people.add_argument("--ids", nargs="?", const="customer", choices=["customer", "member", "tax"],
-                        help="an identifier column: customer, member or tax number")
+                        help="an identifier column: a member or tax number belongs to the person (a copy "
+                             "carries it or lacks it); a customer number mostly belongs to the row")
     people.add_argument("--company", action="store_true", help="a company column")
     people.add_argument("--language-column", action="store_true", help="a Language column")
     people.add_argument("--record-id", action="store_true", help="the list's own unique record number")

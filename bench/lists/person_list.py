@@ -23,6 +23,7 @@ RATES = {
     "nickname": 0.25, "initial": 0.03, "abbreviation": 0.30, "second_surname_dropped": 0.35,
     "accents": 0.25, "case": 0.10, "dob_swap": 0.05, "dob_digit": 0.05, "phone_format": 0.45,
     "other_phone": 0.08, "email_case": 0.10, "other_email": 0.08, "id_slip": 0.05, "language_value": 0.10,
+    "new_customer_number": 0.8, "ident_not_given": 0.25,
 }
 # Share of copies that may come out exactly like the original (or differ only
 # in how the telephone is written): the rest are changed until they differ.
@@ -337,6 +338,12 @@ class People:
             c["email"] = rnd.choice([local.capitalize(), local.upper(), local.title()]) + "@" + \
                 rnd.choice([domain, domain.upper()])
             done.append("email_case")
+        if c["ident"] and self.args.ids == "customer" and chance("new_customer_number"):
+            c["ident"] = self.ident(lang)  # typed in as a new customer: the system gave a new number
+            done.append("new_customer_number")
+        elif c["ident"] and chance("ident_not_given"):
+            c["ident"] = ""  # the number was not at hand when the person was typed in again
+            done.append("missing_ident")
         if c["ident"] and chance("id_slip"):
             c["ident"] = corrupt.slip(rnd, c["ident"], rnd.choice(corrupt.SLIPS), lang)
             done.append("id_slip")

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Quality of tarnwick-dedupe on the standard labelled lists: five languages,
 # 5,000 and 10,000 rows, with and without a date of birth, an identifier and a
-# Language column, fixed seeds. One line per list: pairwise precision, recall
+# Language column (member numbers), fixed seeds. One line per list: pairwise precision, recall
 # and F1 of the clusters at the tool's default threshold, the Brier score of
 # its pairs, and the wall-clock time of the run.
 #
@@ -63,7 +63,7 @@ for size in 5000 10000; do
         for ids in ids no-ids; do
             for lang in lang no-lang; do
                 set -- --$dob
-                [ $ids = ids ] && set -- "$@" --ids
+                [ $ids = ids ] && set -- "$@" --ids member
                 [ $lang = lang ] && set -- "$@" --language-column
                 one p$size-$dob-$ids-$lang $size "$@"
             done
@@ -71,8 +71,8 @@ for size in 5000 10000; do
     done
 done
 if [ $extras = 1 ]; then
-    one x5000-snake-headers 5000 --header-style snake --ids member
-    one x5000-company 5000 --company --language-column
+    one x5000-snake-headers 5000 --header-style snake --ids tax
+    one x5000-company-customer-number 5000 --company --language-column --ids customer
     one x5000-record-id-iso-dates 5000 --record-id --dob-format iso
     one x5000-mixed-dates-tax 5000 --dob-format mixed --ids tax --language-column
     one x5000-no-dob-noisier 5000 --no-dob --noise 1.5
