@@ -274,10 +274,17 @@ class People:
         c, done = dict(p), []
         exact_allowed = self.rnd.random() < EXACT
         for _ in range(10):
-            done += self.change(p, c)
+            done += [d for d in self.change(p, c) if self.shows(d)]
             if exact_allowed or any(d not in ("phone_format",) for d in done):
                 break
         return c, done
+
+    def shows(self, change):
+        """Whether a change lands in a column the list has."""
+        a = self.args
+        hidden = {"dob": not a.dob, "ident": not a.ids, "id": not a.ids, "customer": not a.ids,
+                  "language": not a.language_column, "company": not a.company}
+        return not any(hidden.get(part) for part in change.split("_"))
 
     def change(self, p, c):
         """Changes to the copy `c` of `p`, each at its rate; what was done."""
