@@ -268,6 +268,9 @@ def main(argv=None, out=print):
     scored = None
     if args.pairs:
         scored = read_pairs(args.pairs, truth)
+        direct = collections.Counter(truth.relation(a, b) for a, b in false if scored.get((a, b), 0.0) >= 0.5)
+        out("false pairs linked directly at 0.5 or more / joined only through other members: " + "  ".join(
+            f"{k} {direct[k]}/{n - direct[k]}" for k, n in by_relation.most_common()))
         calibration(scored, truth, out)
         threshold_curve(scored, truth, out)
     if args.list:

@@ -65,6 +65,11 @@ class EvaluateTest(unittest.TestCase):
         self.assertEqual((p, r, formed, true, clusters), ("0.7500", "0.7500", "4", "4", "2"))
         _, text = self.run_main(report, self.truth())
         self.assertIn("false pairs by relation: twin 1", text)
+        # Whether the twins were linked directly or only chained through others.
+        for probability, shown in (("0.8", "twin 1/0"), ("0.3", "twin 0/1")):
+            pairs = self.file("p.csv", f"ID a,ID b,Probability\nR2,R1,{probability}\n")
+            _, text = self.run_main(report, self.truth(), "--pairs", pairs)
+            self.assertIn(f"joined only through other members: {shown}", text)
         # The same clusters by row numbers, although the list has record numbers: read, with a note.
         rows = self.file("rows.csv", "Cluster,ID,Probability\nA,1\nA,2\nA,3\nB,4\nB,6\n")
         _, text = self.run_main(rows, self.truth())
