@@ -7,6 +7,7 @@
 #include "TfrmListDupes.h"
 #include "TfrmSearchOptions.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ListTexts.h"
 #include "core/ProgramState.h"
 #include "widgets/TAdvStringGrid.h"
 #include "widgets/FileDialogs.h"
@@ -238,26 +239,21 @@ void CapturePage::sbOpenListClick()
     if (path.isEmpty())
         return;
     // A file that cannot be used throws here, before the list in memory is touched.
-    const ContactList list = readContactList(path);
+    ContactList list;
+    try {
+        list = readContactList(path, &m_engine, m_state.EngineLanguage);
+    } catch (const ListProblem &problem) {
+        throw Failure(listProblemText(CurrentLanguage, problem));
+    }
     m_rekeyTimer.stop();
     m_state.LastContactId = loadContactList(m_grid, list.contacts);
     m_rekeyer->rekeyAll(m_state.EngineLanguage);
     m_rekeyTimer.start();
     m_grid->setCurrentRow(1);
     ShowCurrentContact();
-    if (list.rejected.isEmpty())
-        return;
-    QStringList text{CatalogueText(CurrentLanguage, 176)
-                         .arg(list.contacts.size())
-                         .arg(list.rejected.size())};
-    for (qsizetype i = 0; i < list.rejected.size() && i < kRejectionsShown; ++i)
-        text.append(CatalogueText(CurrentLanguage, 177)
-                        .arg(list.rejected[i].line)
-                        .arg(rejectionText(CurrentLanguage, list.rejected[i])));
-    if (list.rejected.size() > kRejectionsShown)
-        text.append(CatalogueText(CurrentLanguage, 178).arg(list.rejected.size() - kRejectionsShown));
-    Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164),
-                          text.join(QLatin1Char('\n'))});
+    const QString report = listReadingReport(CurrentLanguage, list, kRejectionsShown);
+    if (!report.isEmpty())
+        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), report});
 }
 
 void CapturePage::startListSearch()

@@ -1,8 +1,10 @@
 #pragma once
 // Which column of a contact list holds which contact field, read from the
-// header's names in any of the five languages.
+// header's names in any of the five languages, and what the other columns hold.
 #include "lists/ContactRecord.h"
+#include "lists/ExtraKind.h"
 
+#include <QList>
 #include <QStringList>
 #include <QStringView>
 
@@ -13,15 +15,28 @@ namespace tarnwick {
 struct ContactColumns {
     std::array<int, contact::kFieldCount> field;  // column of each field, -1 when absent
     int language = -1;                            // the Language column, -1 when absent
-    bool any() const;                             // names at least one contact field
+    // A column of whole names ("Full name", "Contact", a lone "Name"), split
+    // into title, first name and surname; only when no column holds either of
+    // those two. -1 when absent. It is also kept whole among the extras.
+    int wholeName = -1;
+    QList<int> extras;                      // every other column, file order
+    QList<dedupe::ExtraKind> extraKinds;    // what each of them holds
+    bool any() const;                       // names at least one contact field
 };
 
-// Case, accents, spaces and punctuation do not count; a field named twice
-// takes the first column; unknown names are ignored.
+// Case, accents, spaces, punctuation and a bracketed remark ("Date of birth
+// (dd/mm/yyyy)") do not count. A field named twice takes the first column; the
+// second is kept as an extra column. A generic "Name" is the surname beside a
+// first-name column and no better surname column, the whole name when neither
+// is there.
 ContactColumns mapContactColumns(const QStringList &header);
 
-// A Language value: 1-5, en fr de it es, or a language's name in one of the
-// five languages ("German", "allemand", "Deutsch"...); 0 for anything else.
+// What a column the contact fields have no place for holds, by its header.
+dedupe::ExtraKind extraKindOf(QStringView header);
+
+// A Language value: 1-5, en fr de it es, a language's name in one of the five
+// languages ("German", "allemand", "Deutsch"...), also with a region ("EN-GB",
+// "en_US", "Deutsch (Schweiz)"); 0 for anything else.
 int contactLanguageOf(QStringView value);
 
 // Lower case, accents dropped, letters and digits only: "Código postal" -> "codigopostal".

@@ -2,28 +2,15 @@
 
 #include "lists/ContactColumns.h"
 #include "lists/CsvRows.h"
-#include "core/Cp1252.h"
-#include "core/Failure.h"
-#include "core/ProgramState.h"
-#include "i18n/Catalogue.h"
+#include "lists/WholeName.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace tarnwick {
 namespace {
-
-enum FileProblem {
-    EmptyFile = 170,
-    NotCsvText = 171,
-    NoHeader = 172,
-    TooManyRows = 173,
-    TooLarge = 174,
-    CannotRead = 175,
-};
-
-Failure problem(int key) { return Failure(CatalogueText(CurrentLanguage, key)); }
 
 // Binary files and spreadsheets (a zip, a compound document) carry NUL bytes
 // or control characters early; a text export has neither.
@@ -40,8 +27,50 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 10 < head.size();
 }
 
-QString fromUtf8(QByteArrayView bytes) { return QString::fromUtf8(bytes); }
-QString fromCp1252(QByteArrayView bytes) { return Cp1252::decode(bytes); }
+// A spreadsheet's "Unicode text" is UTF-16 with a BOM; it is read as the same text in UTF-8.
+bool fromUtf16(QByteArrayView bytes, QByteArray &utf8, QString &encoding)
+{
+    QStringConverter::Encoding from;
+    if (bytes.startsWith("\xFF\xFE")) {
+        from = QStringConverter::Utf16LE;
+        encoding = QStringLiteral("UTF-16LE");
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        from = QStringConverter::Utf16BE;
+        encoding = QStringLiteral("UTF-16BE");
+    } else {
+        return false;
+    }
+    QStringDecoder decoder(from, QStringConverter::Flag::Stateless);
+    utf8 = QString(decoder(bytes.sliced(2))).toUtf8();
+    return true;
+}
+
+// "sep=;" on the first line, as spreadsheets write it, names the separator.
+bool separatorLine(QByteArrayView bytes, char &delimiter, qsizetype &rest)
+{
+    const qsizetype end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; })
+                          - bytes.begin();
+    QByteArrayView line = bytes.first(end);
+    while (line.endsWith(' '))
+        line.chop(1);
+    if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"'))
+        line = line.sliced(1, line.size() - 2);
+    if (line.size() < 5 || !line.first(4).toByteArray().toLower().startsWith("sep="))
+        return false;
+    QByteArrayView value = line.sliced(4);
+    if (value == "\\t")
+        value = "\t";
+    constexpr QByteArrayView kSeparators = ",;\t|";
+    if (!kSeparators.contains(value[0]) || std::any_of(value.begin(), value.end(), [&](char c) { return c != value[0]; }))
+        return false;
+    delimiter = value[0];
+    rest = end;
+    if (rest < bytes.size() && bytes[rest] == '\r')
+        ++rest;
+    if (rest < bytes.size() && bytes[rest] == '\n')
+        ++rest;
+    return true;
+}
 
 // Surplus values that are all empty (a trailing separator) do no harm.
 bool ragged(const QStringList &cells, qsizetype columns)
@@ -50,21 +79,43 @@ bool ragged(const QStringList &cells, qsizetype columns)
                        [](const QString &s) { return !s.isEmpty(); });
 }
 
+// The file's header as ContactList keeps it: every column, what it holds.
+void keepHeader(ContactList &list, const QStringList &header, const ContactColumns &columns)
+{
+    list.header = header;
+    list.headerSource = QList<int>(header.size(), dedupe::kLanguageColumn);
+    for (int f = 0; f < contact::kFieldCount; ++f)
+        if (columns.field[f] >= 0)
+            list.headerSource[columns.field[f]] = f;
+    for (int k = 0; k < columns.extras.size(); ++k) {
+        list.headerSource[columns.extras[k]] = dedupe::kExtraColumn + k;
+        list.extraHeaders.append(header[columns.extras[k]]);
+    }
+    list.extraKinds = columns.extraKinds;
+}
+
 }  // namespace
 
-ContactList parseContactList(QByteArrayView bytes)
+ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
 {
     ContactList list;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    QByteArray converted;
+    if (fromUtf16(bytes, converted, list.encoding))
+        bytes = converted;
+    else if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (bytes.trimmed().isEmpty())
-        throw problem(EmptyFile);
+        throw ListProblem(EmptyFile);
     if (!looksLikeText(bytes))
-        throw problem(NotCsvText);
-    // Windows-1252 has a character for nearly every byte, so validity decides.
-    const bool utf8 = bytes.isValidUtf8();
-    list.encoding = utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
-    const char delimiter = csv::detectDelimiter(bytes);
+        throw ListProblem(NotCsvText);
+    char delimiter = 0;
+    int linesBefore = 0;
+    if (qsizetype rest = 0; separatorLine(bytes, delimiter, rest)) {
+        bytes = bytes.sliced(rest);
+        linesBefore = 1;
+    } else {
+        delimiter = csv::detectDelimiter(bytes);
+    }
     list.delimiter = QChar::fromLatin1(delimiter);
 
     // At most one row a line: reserving spares the list its growth copies.
@@ -79,12 +130,17 @@ ContactList parseContactList(QByteArrayView bytes)
     qsizetype columnCount = 0;
     int rows = 0;
     bool tooMany = false;
-    csv::readRows(bytes, delimiter, utf8 ? fromUtf8 : fromCp1252, [&](csv::Row &&row) {
+    bool anyUtf8 = false;
+    bool anyWindows1252 = false;
+    csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
+        anyUtf8 = anyUtf8 || row.utf8;
+        anyWindows1252 = anyWindows1252 || row.windows1252;
         if (!haveHeader) {
             // A broken header names nothing; the check below refuses the file.
             haveHeader = true;
             columns = mapContactColumns(row.cells);
             columnCount = row.cells.size();
+            keepHeader(list, row.cells, columns);
             return columns.any();
         }
         if (++rows > kMaxContactListRows) {
@@ -99,50 +155,72 @@ ContactList parseContactList(QByteArrayView bytes)
             return reject(UnbalancedQuotes);
         if (ragged(row.cells, columnCount))
             return reject(RaggedRow, QString::number(row.cells.size()), int(columnCount));
-        int language = 0;
+        QList<ContactListRejection> notices;
+        if (row.windows1252)
+            notices.append({row.line, ReadAsWindows1252, {}});
+        // A language the reader does not know costs the contact its language only.
+        int rowLanguage = 0;
         if (columns.language >= 0) {
             const QString value = row.cells.value(columns.language).trimmed();
-            language = value.isEmpty() ? 0 : contactLanguageOf(value);
-            if (!value.isEmpty() && language == 0)
-                return reject(UnknownLanguage, value);
+            rowLanguage = value.isEmpty() ? 0 : contactLanguageOf(value);
+            if (!value.isEmpty() && rowLanguage == 0)
+                notices.append({row.line, UnknownLanguage, value});
         }
         contact::Fields fields;
         for (int f = 0; f < contact::kFieldCount; ++f)
             if (columns.field[f] >= 0 && columns.field[f] < row.cells.size())
                 fields[f] = std::move(row.cells[columns.field[f]]);
+        if (columns.wholeName >= 0) {
+            NameParts parts = splitWholeName(row.cells.value(columns.wholeName), engine,
+                                             rowLanguage ? rowLanguage : language);
+            if (fields[0].trimmed().isEmpty())
+                fields[0] = std::move(parts.title);
+            fields[1] = std::move(parts.firstName);
+            fields[2] = std::move(parts.surname);
+            if (fields[4].trimmed().isEmpty())
+                fields[4] = std::move(parts.company);
+            else if (!parts.company.isEmpty())
+                fields[2] = std::move(parts.company);
+        }
         if (fields[1].trimmed().isEmpty() && fields[2].trimmed().isEmpty() && fields[4].trimmed().isEmpty())
             return reject(NoName);
+        QStringList extras;
+        extras.reserve(columns.extras.size());
+        for (const int c : columns.extras)
+            extras.append(c < row.cells.size() ? std::move(row.cells[c]) : QString());
         list.contacts.append(std::move(fields));
-        list.languages.append(language);
+        list.languages.append(rowLanguage);
         list.lines.append(row.line);
+        list.extras.append(std::move(extras));
+        list.notices.append(notices);
         return true;
     });
     if (!haveHeader || !columns.any())
-        throw problem(NoHeader);
+        throw ListProblem(NoHeader);
     if (tooMany)
-        throw Failure(CatalogueText(CurrentLanguage, TooManyRows).arg(kMaxContactListRows));
+        throw ListProblem(TooManyRows, {kMaxContactListRows});
+    if (list.encoding.isEmpty()) {
+        // Values are read one by one; a file with no UTF-8 beyond ASCII is a
+        // Windows-1252 file, and its rows need no notice.
+        const bool windows1252 = anyWindows1252 && !anyUtf8;
+        list.encoding = windows1252 ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8");
+        if (windows1252)
+            list.notices.removeIf([](const ContactListRejection &n) { return n.reason == ReadAsWindows1252; });
+    }
     return list;
 }
 
-ContactList readContactList(const QString &path)
+ContactList readContactList(const QString &path, Engine *engine, int language)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(CatalogueText(CurrentLanguage, CannotRead).arg(path));
+        throw ListProblem(CannotRead, {path});
     if (file.size() > kMaxContactListBytes)
-        throw Failure(CatalogueText(CurrentLanguage, TooLarge).arg(kMaxContactListBytes / (1024 * 1024)));
+        throw ListProblem(TooLarge, {kMaxContactListBytes / (1024 * 1024)});
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Failure(CatalogueText(CurrentLanguage, CannotRead).arg(path));
-    return parseContactList(bytes);
-}
-
-QString rejectionText(int language, const ContactListRejection &r)
-{
-    QString text = CatalogueText(language, r.reason);
-    if (r.reason == RaggedRow)
-        return text.arg(r.detail).arg(r.columns);
-    return text.contains(QStringLiteral("%1")) ? text.arg(r.detail) : text;
+        throw ListProblem(CannotRead, {path});
+    return parseContactList(bytes, engine, language);
 }
 
 }  // namespace tarnwick

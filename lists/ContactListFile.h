@@ -1,10 +1,12 @@
 #pragma once
 // Contact lists as people export them from spreadsheets and CRMs: CSV in
-// UTF-8 (with or without BOM) or Windows-1252, separated by commas,
-// semicolons or tabs, with a header row naming the fields in any of the five
-// languages. One reader for the program and for dtatool.
+// UTF-8 (with or without BOM), Windows-1252 (also single rows of a UTF-8
+// file) or UTF-16 with BOM, separated by commas, semicolons or tabs (or as a
+// first line "sep=;" says), with a header row naming the fields in any of the
+// five languages. One reader for the program and for dtatool.
 #include "lists/ContactRecord.h"
 #include "lists/ExtraKind.h"
+#include "lists/ListProblem.h"
 
 #include <QByteArrayView>
 #include <QChar>
@@ -14,12 +16,18 @@
 
 namespace tarnwick {
 
-// Why a row was left out; the catalogue key of its text.
+class Engine;
+
+// Why a row was left out, or what a kept row should be checked for; the
+// catalogue key of its text.
 enum ContactRowReason {
+    // Rejections: the row is left out.
     RaggedRow = 180,        // %1 values, %2 header columns
     NoName = 181,           // no first name, surname or company
-    UnknownLanguage = 182,  // %1 the value
     UnbalancedQuotes = 183,
+    // Notices: the contact is kept.
+    UnknownLanguage = 182,    // %1 the value; the contact has no language
+    ReadAsWindows1252 = 220,  // a value was not UTF-8 in a UTF-8 file
 };
 
 struct ContactListRejection {
@@ -31,13 +39,15 @@ struct ContactListRejection {
 
 struct ContactList {
     QList<contact::Fields> contacts;  // usable rows in file order
-    QList<int> languages;             // per contact: 1..5 from a Language column, 0 when none given
+    QList<int> languages;             // per contact: 1..5 from a Language column, 0 when none or not one of the five
     QList<int> lines;                 // per contact: the line its row starts on
-    QList<ContactListRejection> rejected;
-    QString encoding;                 // "UTF-8" or "Windows-1252"
-    QChar delimiter;                  // ',', ';' or '\t'
+    QList<ContactListRejection> rejected;  // rows left out, in line order
+    QList<ContactListRejection> notices;   // kept rows to check, in line order
+    QString encoding;                 // "UTF-8", "Windows-1252", "UTF-16LE" or "UTF-16BE"
+    QChar delimiter;                  // ',', ';' or '\t' ('|' too after a "sep=|" line)
 
-    // The columns the twelve fields have no place for, kept with each contact.
+    // The columns the twelve fields have no place for, kept with each contact
+    // (a second column of the same field, a whole-name column as written).
     QStringList extraHeaders;               // their header names, file order
     QList<dedupe::ExtraKind> extraKinds;    // what each holds
     QList<QStringList> extras;              // per contact: its values in those columns
@@ -55,12 +65,11 @@ inline constexpr qint64 kMaxContactListBytes = 64 * 1024 * 1024;
 inline constexpr int kMaxContactListRows = 200000;
 
 // Whole-file problems (not a CSV text, no header naming any contact field,
-// more rows than the limit, unreadable or too large) throw a Failure with a
-// catalogue text in the current language; nothing is half-loaded.
-ContactList readContactList(const QString &path);
-ContactList parseContactList(QByteArrayView bytes);
-
-// The reason of a rejected row, in a language (catalogue text with detail filled in).
-QString rejectionText(int language, const ContactListRejection &r);
+// more rows than the limit, unreadable or too large) throw a ListProblem;
+// nothing is half-loaded. A column of whole names is taken apart with the
+// engine's titles and forenames of the row's language (else `language`);
+// without an engine by a plain rule.
+ContactList readContactList(const QString &path, Engine *engine = nullptr, int language = 1);
+ContactList parseContactList(QByteArrayView bytes, Engine *engine = nullptr, int language = 1);
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "CsvRows.h"
 
+#include "core/Cp1252.h"
+
 #include <csv.h>
 
 #include <algorithm>
@@ -12,22 +14,22 @@ namespace {
 // libcsv calls back from C code: nothing may throw through it, so the
 // callbacks only collect, and rows are handed on after each call returns.
 struct Collector {
-    Decode decode;
-    QStringList cells;
-    std::vector<QStringList> done;
+    Row row;
+    std::vector<Row> done;
 };
 
 void onField(void *bytes, size_t size, void *data)
 {
     auto *c = static_cast<Collector *>(data);
-    c->cells.append(c->decode(QByteArrayView(static_cast<const char *>(bytes), qsizetype(size))));
+    c->row.cells.append(decodeValue(QByteArrayView(static_cast<const char *>(bytes), qsizetype(size)),
+                                    c->row.windows1252, c->row.utf8));
 }
 
 void onRowEnd(int, void *data)
 {
     auto *c = static_cast<Collector *>(data);
-    c->done.push_back(std::move(c->cells));
-    c->cells = QStringList();
+    c->done.push_back(std::move(c->row));
+    c->row = Row();
 }
 
 int isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
@@ -93,23 +95,37 @@ bool allEmpty(const QStringList &cells)
 
 }  // namespace
 
-void readRows(QByteArrayView text, char delimiter, Decode decode, const std::function<bool(Row &&)> &onRow)
+QString decodeValue(QByteArrayView bytes, bool &windows1252, bool &utf8)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    if (bytes.isValidUtf8()) {
+        utf8 = true;
+        return QString::fromUtf8(bytes);
+    }
+    // Windows-1252 has a character for nearly every byte, so validity decides.
+    windows1252 = true;
+    return Cp1252::decode(bytes);
+}
+
+void readRows(QByteArrayView text, char delimiter, int linesBefore, const std::function<bool(Row &&)> &onRow)
 {
     Parser parser(delimiter);
-    Collector collector{decode, {}, {}};
-    int line = 0;
+    Collector collector;
+    int line = linesBefore;
     int rowLine = 0;          // where the row being read starts, 0 between rows
     qsizetype afterRowLine = 0;  // start of the line after it
     qsizetype pos = 0;
 
     // Hands on the finished rows; false when the reader wants no more.
     auto deliver = [&](int endLine) {
-        for (QStringList &cells : collector.done) {
-            const int start = rowLine > 0 ? rowLine : endLine;
+        for (Row &row : collector.done) {
+            row.line = rowLine > 0 ? rowLine : endLine;
             rowLine = 0;
-            if (allEmpty(cells))
+            if (allEmpty(row.cells))
                 continue;
-            if (!onRow(Row{start, std::move(cells), false}))
+            if (!onRow(std::move(row)))
                 return false;
         }
         collector.done.clear();
@@ -119,14 +135,17 @@ void readRows(QByteArrayView text, char delimiter, Decode decode, const std::fun
     auto recover = [&]() {
         const int start = rowLine > 0 ? rowLine : line;
         collector.done.clear();
-        collector.cells.clear();
+        collector.row = Row();
         parser.reset();
         if (rowLine > 0) {
             line = rowLine;
             pos = afterRowLine;
         }
         rowLine = 0;
-        return onRow(Row{start, {}, true});
+        Row broken;
+        broken.line = start;
+        broken.broken = true;
+        return onRow(std::move(broken));
     };
 
     for (;;) {

@@ -36,6 +36,7 @@ enum Field : int {
     Position,
     DateOfBirth,
     Identifier,
+    County,  // state, county, province: weak, and implied by a post code or town that agrees
     FieldCount
 };
 
@@ -126,7 +127,7 @@ struct Decisions {
 
 struct Cluster {
     QList<int> members;          // list positions, ascending
-    QList<int> links;            // indices into the pairs that joined them
+    QList<int> links;            // indices into the pairs: every link (at or above the threshold) within the cluster
     float probability = 0.f;     // weakest link that holds the cluster together
 };
 

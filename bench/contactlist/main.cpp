@@ -4,7 +4,6 @@
 // Prints the best of five runs and the peak memory. Not a test: run by hand.
 #include "lists/ContactListFile.h"
 #include "core/Cp1252.h"
-#include "core/Failure.h"
 
 #include <QElapsedTimer>
 
@@ -131,7 +130,7 @@ int main()
     const Times t = bestOf(3, [&] {
         try {
             parseContactList(million);
-        } catch (const Failure &) {
+        } catch (const ListProblem &) {
         }
     });
     std::printf("%-42s %6.1f MB %16s %7.1f ms wall %7.1f ms CPU\n", "1,000,000 rows (refused at the limit)",

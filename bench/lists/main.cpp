@@ -11,6 +11,7 @@
 #include "capture/ContactGrid.h"
 #include "lists/ContactKeys.h"
 #include "lists/ContactListFile.h"
+#include "i18n/ListTexts.h"
 #include "lists/ContactRecord.h"
 #include "capture/DuplicateSearch.h"
 #include "lists/ListDuplicates.h"
@@ -286,6 +287,9 @@ int main(int argc, char **argv)
         std::printf("each contact keyed in its own language: 2 threads %.0f ms, %lld comparisons, %lld pairs\n",
                     own.ms, static_cast<long long>(own.comparisons), static_cast<long long>(own.pairs.size()));
         printPlanted(big, int(ownKeys.size()), own.pairs);
+    } catch (const ListProblem &p) {
+        std::fprintf(stderr, "list_bench: %s\n", qPrintable(listProblemText(1, p)));
+        return 1;
     } catch (const Failure &f) {
         std::fprintf(stderr, "list_bench: %s\n", qPrintable(f.message()));
         return 1;

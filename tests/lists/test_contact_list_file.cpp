@@ -1,19 +1,24 @@
 // Contact lists as users export them: encodings, separators, quoting, header
-// names in five languages, the Language column, rejected rows with their
-// lines, and the files that must be refused whole.
+// names in five languages, the columns beyond the contact fields, whole names,
+// the Language column, rejected rows and notices with their lines, and the
+// files that must be refused whole.
+#include "lists/ContactColumns.h"
 #include "lists/ContactListFile.h"
-#include "core/Failure.h"
-#include "core/ProgramState.h"
-#include "i18n/Catalogue.h"
+#include "engine/VeskorEngine.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace tarnwick;
+using dedupe::ExtraKind;
 
 using Rejections = QList<QPair<int, int>>;  // line, reason
 Q_DECLARE_METATYPE(Rejections)
+Q_DECLARE_METATYPE(ExtraKind)
 
 namespace {
 
@@ -26,24 +31,40 @@ QStringList names(const ContactList &list)
     return out;
 }
 
-Rejections rejections(const ContactList &list)
+// Title, first name, surname and company of every contact.
+QStringList fullNames(const ContactList &list)
+{
+    QStringList out;
+    for (const contact::Fields &f : list.contacts)
+        out.append(f[0] + u'|' + f[1] + u'|' + f[2] + u'|' + f[4]);
+    return out;
+}
+
+Rejections lineReasons(const QList<ContactListRejection> &rows)
 {
     Rejections out;
-    for (const ContactListRejection &r : list.rejected)
+    for (const ContactListRejection &r : rows)
         out.append({r.line, r.reason});
     return out;
 }
 
-// The key of the catalogue text a whole-file failure carries, or 0.
-int failureKey(const QString &message)
+Rejections rejections(const ContactList &list) { return lineReasons(list.rejected); }
+
+// The problem a file is refused with; key 0 when it was read.
+ListProblem refusal(const std::function<void()> &read)
 {
-    for (int key = 170; key <= 175; ++key) {
-        const QString text = CatalogueText(CurrentLanguage, key);
-        const QString head = text.left(text.indexOf(u'%'));
-        if (!head.isEmpty() && message.startsWith(head))
-            return key;
+    try {
+        read();
+    } catch (const ListProblem &p) {
+        return p;
     }
-    return 0;
+    return ListProblem(0);
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TARNWICK_FIXTURES "/lists/") + QLatin1StringView(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -51,8 +72,6 @@ int failureKey(const QString &message)
 class TestContactListFile : public QObject {
     Q_OBJECT
 private slots:
-    void init() { CurrentLanguage = 1; }
-
     void reads_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -114,6 +133,7 @@ private slots:
         QCOMPARE(QString(list.delimiter), delimiter);
         QCOMPARE(names(list), contacts);
         QCOMPARE(rejections(list), rejected);
+        QVERIFY(list.notices.isEmpty());  // a file wholly in Windows-1252 is no fault
         QCOMPARE(list.languages.size(), list.contacts.size());
         QCOMPARE(list.lines.size(), list.contacts.size());
     }
@@ -161,57 +181,272 @@ private slots:
         const contact::Fields &f = list.contacts[0];
         QCOMPARE(QStringList(f.begin(), f.end()),
                  (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
+        QCOMPARE(list.extras, QList<QStringList>{{"unmapped"}});
     }
 
-    void aFieldNamedTwiceTakesTheFirstColumn()
+    // The second of two columns with one header is kept, not dropped.
+    void aFieldNamedTwiceKeepsTheSecondAsAnExtraColumn()
     {
-        const ContactList list = parseContactList("Phone,Surname,Telephone\n111,Lee,222\n");
-        QCOMPARE(list.contacts[0][10], QStringLiteral("111"));
+        const ContactList list = parseContactList(fixture("duplicate_headers.csv"));
+        QCOMPARE(names(list), (QStringList{"Ann|Lee|", "Bob|Kay|"}));
+        QCOMPARE(list.contacts[0][10], QStringLiteral("0123 456"));
+        QCOMPARE(list.extraHeaders, (QStringList{"Phone", "Customer No", "ID"}));
+        QCOMPARE(list.extraKinds, (QList<ExtraKind>{ExtraKind::Other, ExtraKind::Identifier, ExtraKind::Other}));
+        QCOMPARE(list.extras, (QList<QStringList>{{"0777 888", "C-17", "1"}, {"0666", "C-18", "2"}}));
+        QCOMPARE(list.header, (QStringList{"Surname", "First name", "Phone", "Phone", "Customer No", "ID"}));
+        QCOMPARE(list.headerSource,
+                 (QList<int>{2, 1, 10, dedupe::kExtraColumn, dedupe::kExtraColumn + 1, dedupe::kExtraColumn + 2}));
+    }
+
+    void extraColumnKinds_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<ExtraKind>("kind");
+        const QList<QPair<const char *, ExtraKind>> rows = {
+            {"Date of birth", ExtraKind::DateOfBirth}, {"DOB", ExtraKind::DateOfBirth},
+            {"birth_date", ExtraKind::DateOfBirth}, {"Birthday", ExtraKind::DateOfBirth},
+            {"date_of_birth", ExtraKind::DateOfBirth}, {"Date of birth (dd/mm/yyyy)", ExtraKind::DateOfBirth},
+            {"Date de naissance", ExtraKind::DateOfBirth}, {"Geburtsdatum", ExtraKind::DateOfBirth},
+            {"Data di nascita", ExtraKind::DateOfBirth}, {"Fecha de nacimiento", ExtraKind::DateOfBirth},
+            {"Customer number", ExtraKind::Identifier}, {"Client ID", ExtraKind::Identifier},
+            {"Member No.", ExtraKind::Identifier}, {"Account number", ExtraKind::Identifier},
+            {"Tax ID", ExtraKind::Identifier}, {"VAT", ExtraKind::Identifier},
+            {"soc_sec_id", ExtraKind::Identifier}, {"SSN", ExtraKind::Identifier},
+            {"NI number", ExtraKind::Identifier}, {"Numéro de sécurité sociale", ExtraKind::Identifier},
+            {"Steuernummer", ExtraKind::Identifier}, {"Sozialversicherungsnummer", ExtraKind::Identifier},
+            {"Kundennummer", ExtraKind::Identifier}, {"Codice fiscale", ExtraKind::Identifier},
+            {"NIF/NIE", ExtraKind::Identifier}, {"DNI", ExtraKind::Identifier},
+            {"Street number", ExtraKind::HouseNumber}, {"house_number", ExtraKind::HouseNumber},
+            {"No", ExtraKind::HouseNumber}, {"Hausnummer", ExtraKind::HouseNumber},
+            {"Numéro", ExtraKind::HouseNumber}, {"Civico", ExtraKind::HouseNumber}, {"Número", ExtraKind::HouseNumber},
+            // A row's own number or record ID says nothing about the person.
+            {"ID", ExtraKind::Other}, {"rec_id", ExtraKind::Other}, {"Record ID", ExtraKind::Other},
+            {"Notes", ExtraKind::Other},
+        };
+        for (const auto &[header, kind] : rows)
+            QTest::newRow(header) << QString::fromUtf8(header) << kind;
+    }
+
+    void extraColumnKinds()
+    {
+        QFETCH(QString, header);
+        QFETCH(ExtraKind, kind);
+        const ContactList list = parseContactList("Surname," + header.toUtf8() + "\nLee,12\n");
+        QCOMPARE(list.extraHeaders, QStringList{header});
+        QCOMPARE(list.extraKinds, QList<ExtraKind>{kind});
+        QCOMPARE(list.extras, QList<QStringList>{{"12"}});
+    }
+
+    // "Name" is the surname only where nothing better names it, and the whole
+    // name where no column holds a first name or surname.
+    void genericNameColumn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("contacts");  // title|first|surname
+        QTest::addColumn<QStringList>("extraHeaders");
+        QTest::newRow("beside a first name") << QByteArray("Vorname,Name\nEva,Roth\n") << QStringList{"|Eva|Roth"}
+                                             << QStringList{};
+        QTest::newRow("French, surname first") << QByteArray("Nom;Prénom\nRoth;Eva\n") << QStringList{"|Eva|Roth"}
+                                               << QStringList{};
+        QTest::newRow("family name after it") << QByteArray("Name,First name,Family name\nEva Roth,Eva,Roth\n")
+                                              << QStringList{"|Eva|Roth"} << QStringList{"Name"};
+        QTest::newRow("surname before it") << QByteArray("Surname,Name,First name\nRoth,Eva Roth,Eva\n")
+                                           << QStringList{"|Eva|Roth"} << QStringList{"Name"};
+        QTest::newRow("alone: the whole name") << QByteArray("Name,Town\nEva Maria Roth,Bern\n")
+                                               << QStringList{"|Eva Maria|Roth"} << QStringList{"Name"};
+        QTest::newRow("full name beside it") << QByteArray("Name,Full name\nX,Eva Roth\n")
+                                             << QStringList{"|Eva|Roth"} << QStringList{"Name", "Full name"};
+        QTest::newRow("contact") << QByteArray("Contact;Company\nRoth, Eva;Acme\n") << QStringList{"|Eva|Roth"}
+                                 << QStringList{"Contact"};
+    }
+
+    void genericNameColumn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, contacts);
+        QFETCH(QStringList, extraHeaders);
+        const ContactList list = parseContactList(bytes);
+        QStringList out;
+        for (const contact::Fields &f : list.contacts)
+            out.append(f[0] + u'|' + f[1] + u'|' + f[2]);
+        QCOMPARE(out, contacts);
+        QCOMPARE(list.extraHeaders, extraHeaders);
+    }
+
+    // Without the engine a plain rule: the last word is the surname.
+    void wholeNamesByAPlainRule_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("parts");  // title|first|surname|company
+        QTest::newRow("two words") << "Anna Rossi" << "|Anna|Rossi|";
+        QTest::newRow("middle name") << "Anna Maria Rossi" << "|Anna Maria|Rossi|";
+        QTest::newRow("surname, first") << "Rossi, Anna Maria" << "|Anna Maria|Rossi|";
+        QTest::newRow("particle in lower case") << "Ludwig van Beethoven" << "|Ludwig|van Beethoven|";
+        QTest::newRow("surname in capitals first") << "DUPONT Jean Pierre" << "|Jean Pierre|DUPONT|";
+        QTest::newRow("one word") << "Madonna" << "||Madonna|";
+        QTest::newRow("spaces") << "  Anna   Rossi " << "|Anna|Rossi|";
+        QTest::newRow("empty") << "" << "|||";
+    }
+
+    void wholeNamesByAPlainRule()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, parts);
+        const ContactList list = parseContactList("Full name,Company\n\"" + whole.toUtf8() + "\",x\n");
+        QCOMPARE(fullNames(list), QStringList{parts + u'x'});
+    }
+
+    // With the engine, its titles and forenames in the row's language.
+    void wholeNamesWithTheEngine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("parts");  // title|first|surname|company
+        QTest::newRow("en title") << "en" << "Dr Anna Maria Rossi" << "Dr|Anna Maria|Rossi|";
+        QTest::newRow("en two titles") << "en" << "Rt Hon Sir John Major" << "Rt Hon Sir|John|Major|";
+        QTest::newRow("en title and surname") << "en" << "Mr Smith" << "Mr||Smith|";
+        QTest::newRow("en surname, title first") << "en" << "Smith, Mrs Jane" << "Mrs|Jane|Smith|";
+        QTest::newRow("en company") << "en" << "Harrow & Finch Trading Ltd" << "|||Harrow & Finch Trading Ltd";
+        QTest::newRow("fr capitals") << "fr" << "Mme DUPONT Marie-Claire" << "Mme|Marie-Claire|DUPONT|";
+        QTest::newRow("de titles") << "de" << "Herr Dr. Hans Müller" << "Herr Dr.|Hans|Müller|";
+        QTest::newRow("it title") << "it" << "Dott.ssa Maria Grazia Bianchi" << "Dott.ssa|Maria Grazia|Bianchi|";
+        QTest::newRow("es two surnames") << "es" << "Sr. José Luis García Márquez" << "Sr.|José Luis|García Márquez|";
+        QTest::newRow("es particle") << "es" << "Juan de la Cruz" << "|Juan|de la Cruz|";
+    }
+
+    void wholeNamesWithTheEngine()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, whole);
+        QFETCH(QString, parts);
+        VeskorEngine engine;
+        // The engine language is English; the row's own language decides.
+        const QByteArray bytes = "Name;Language\n" + whole.toUtf8() + ";" + language.toUtf8() + "\n";
+        QCOMPARE(fullNames(parseContactList(bytes, &engine, 1)), QStringList{parts});
+        engine.finish();
+    }
+
+    void anAddressBookExport()
+    {
+        VeskorEngine engine;
+        const ContactList list = parseContactList(fixture("full_name.csv"), &engine, 1);
+        QCOMPARE(fullNames(list), (QStringList{"Dr|Anna Maria|Rossi|", "|John|Smith|", "Mrs|Jane|van der Berg|Acme",
+                                               "||Madonna|"}));
+        // The whole name stays as written, for what is written back.
+        QCOMPARE(list.extraHeaders, (QStringList{"Full name", "Date of birth (dd/mm/yyyy)"}));
+        QCOMPARE(list.extraKinds, (QList<ExtraKind>{ExtraKind::Other, ExtraKind::DateOfBirth}));
+        QCOMPARE(list.extras[1], (QStringList{"Smith, John", ""}));
+        QCOMPARE(list.headerSource, (QList<int>{dedupe::kExtraColumn, 4, dedupe::kExtraColumn + 1}));
+        engine.finish();
+    }
+
+    // One row saved in Windows-1252 garbles nothing else, and is named.
+    void aWindows1252RowInAUtf8File()
+    {
+        const ContactList list = parseContactList(fixture("utf8_one_cp1252_row.csv"));
+        QCOMPARE(list.encoding, QStringLiteral("UTF-8"));
+        QCOMPARE(names(list), (QStringList{"François|Lefèvre|Boulangerie Moreau", "Jörg|Müller|Gebr. Albrecht GmbH",
+                                           "Hélène|Giraud|Les Trois Moulins", "José|Peña|Café Olé"}));
+        QCOMPARE(list.contacts[2][7], QStringLiteral("Besançon"));
+        QVERIFY(list.rejected.isEmpty());
+        QCOMPARE(lineReasons(list.notices), (Rejections{{4, ReadAsWindows1252}}));
+    }
+
+    void unicodeTextFromASpreadsheet_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE) << "UTF-16LE";
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE) << "UTF-16BE";
+    }
+
+    void unicodeTextFromASpreadsheet()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QString, name);
+        // The fixture is little-endian; the same text is written big-endian here.
+        const QString text = QStringDecoder(QStringConverter::Utf16LE)(fixture("unicode_text_utf16le.txt").sliced(2));
+        QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+        const ContactList list = parseContactList(QByteArray(encoder(text)));
+        QCOMPARE(list.encoding, name);
+        QCOMPARE(list.delimiter, QChar(u'\t'));
+        QCOMPARE(names(list), (QStringList{"Änne|Groß|Öko GmbH", "Łukasz|Wąs|"}));
+        QCOMPARE(list.lines, (QList<int>{2, 3}));
+        QCOMPARE(list.extraKinds, QList<ExtraKind>{ExtraKind::DateOfBirth});
+        QCOMPARE(list.extras[0], QStringList{"01.02.1970"});
+        QVERIFY(list.notices.isEmpty());
+    }
+
+    void separatorNamedOnTheFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("spreadsheet export") << fixture("sep_semicolon.csv") << ";"
+                                            << QStringList{"Jean|Dupont, fils|", "Anne|Martin|"} << QList<int>{3, 4};
+        // Without it the commas would win: more of them on every line.
+        QTest::newRow("semicolon against commas")
+            << QByteArray("sep=;\nSurname;Town\nLee, A, B;York, UK, GB\n") << ";" << QStringList{"|Lee, A, B|"}
+            << QList<int>{3};
+        QTest::newRow("quoted, comma") << QByteArray("\"sep=,\"\r\nSurname,FirstName\r\nLee;x,Ann\r\n") << ","
+                                       << QStringList{"Ann|Lee;x|"} << QList<int>{3};
+        QTest::newRow("tab") << QByteArray("sep=\t\nSurname\tFirstName\nLee, x\tAnn\n") << "\t"
+                             << QStringList{"Ann|Lee, x|"} << QList<int>{3};
+        QTest::newRow("capitals, bar") << QByteArray("SEP=|\nSurname|FirstName\nLee|Ann\n") << "|"
+                                       << QStringList{"Ann|Lee|"} << QList<int>{3};
+        QTest::newRow("after a BOM") << QByteArray("\xEF\xBB\xBFsep=;\nSurname;FirstName\nLee;Ann\n") << ";"
+                                     << QStringList{"Ann|Lee|"} << QList<int>{3};
+    }
+
+    void separatorNamedOnTheFirstLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, delimiter);
+        QFETCH(QStringList, contacts);
+        QFETCH(QList<int>, lines);
+        const ContactList list = parseContactList(bytes);
+        QCOMPARE(QString(list.delimiter), delimiter);
+        QCOMPARE(names(list), contacts);
+        QCOMPARE(list.lines, lines);
+        QVERIFY(!list.header.contains(QStringLiteral("sep=;")));
     }
 
     void languageColumn_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("language");  // -1: the row is rejected
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("number") << "3" << 3;
-        QTest::newRow("code in capitals") << " EN " << 1;
-        QTest::newRow("French name in French") << "français" << 2;
-        QTest::newRow("German name in German") << "Deutsch" << 3;
-        QTest::newRow("Italian name in English") << "Italian" << 4;
-        QTest::newRow("Spanish name in Spanish") << "Español" << 5;
-        QTest::newRow("Spanish name in German") << "spanisch" << 5;
-        QTest::newRow("out of range") << "6" << -1;
-        QTest::newRow("unknown code") << "gr" << -1;
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("notice");  // the value names no language the reader knows
+        QTest::newRow("empty") << "" << 0 << false;
+        QTest::newRow("number") << "3" << 3 << false;
+        QTest::newRow("code in capitals") << " EN " << 1 << false;
+        QTest::newRow("French name in French") << "français" << 2 << false;
+        QTest::newRow("German name in German") << "Deutsch" << 3 << false;
+        QTest::newRow("Italian name in English") << "Italian" << 4 << false;
+        QTest::newRow("Spanish name in Spanish") << "Español" << 5 << false;
+        QTest::newRow("Spanish name in German") << "spanisch" << 5 << false;
+        QTest::newRow("code with a region") << "EN-GB" << 1 << false;
+        QTest::newRow("locale name") << "en_US" << 1 << false;
+        QTest::newRow("name with a region") << "Deutsch (Schweiz)" << 3 << false;
+        QTest::newRow("French name with a region") << "français (Canada)" << 2 << false;
+        QTest::newRow("Spanish for Latin America") << "es-419" << 5 << false;
+        QTest::newRow("another language with a region") << "pt-BR" << 0 << true;
+        QTest::newRow("out of range") << "6" << 0 << true;
+        QTest::newRow("unknown code") << "gr" << 0 << true;
     }
 
+    // A Language value never costs the row: at worst the contact has none.
     void languageColumn()
     {
         QFETCH(QString, value);
         QFETCH(int, language);
-        const ContactList list = parseContactList("Surname;Langue\nLee;" + value.toUtf8() + "\n");
-        if (language < 0) {
-            QCOMPARE(rejections(list), (Rejections{{2, UnknownLanguage}}));
-            QCOMPARE(list.rejected[0].detail, value.trimmed());
-        } else {
-            QCOMPARE(list.languages, QList<int>{language});
-        }
-    }
-
-    void rejectionTextsInEveryLanguage()
-    {
-        const ContactListRejection ragged{12, RaggedRow, QStringLiteral("14"), 12};
-        const ContactListRejection language{3, UnknownLanguage, QStringLiteral("gr")};
-        const ContactListRejection quotes{5, UnbalancedQuotes, {}};
-        for (int l = 1; l <= 5; ++l) {
-            const QString r = rejectionText(l, ragged);
-            QVERIFY2(r.contains(QStringLiteral("14")) && r.contains(QStringLiteral("12")) && !r.contains(u'%'),
-                     qPrintable(r));
-            QVERIFY2(rejectionText(l, language).contains(QStringLiteral("gr")), qPrintable(rejectionText(l, language)));
-            QCOMPARE(rejectionText(l, quotes), CatalogueText(l, UnbalancedQuotes));
-        }
-        QCOMPARE(rejectionText(1, ragged),
-                 QStringLiteral("14 values where the header has 12 columns (a separator inside a value must be quoted)"));
+        QFETCH(bool, notice);
+        const ContactList list = parseContactList("Surname;Langue\nLee;" + value.toUtf8() + "\nKay;fr\n");
+        QVERIFY(list.rejected.isEmpty());
+        QCOMPARE(list.languages, (QList<int>{language, 2}));
+        QCOMPARE(lineReasons(list.notices), (notice ? Rejections{{2, UnknownLanguage}} : Rejections{}));
+        if (notice)
+            QCOMPARE(list.notices[0].detail, value.trimmed());
     }
 
     void refusedWhole_data()
@@ -225,7 +460,8 @@ private slots:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\x00\x00", 12) << 171;
         QTest::newRow("control characters without NUL")
             << QByteArray("Surname\n\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F\x10\x11\x12") << 171;
-        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFES\x00u\x00r\x00n\x00", 10) << 171;
+        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\x00u\x00r\x00n\x00a\x00m\x00e\x00", 14) << 171;
+        QTest::newRow("UTF-16 with a BOM, no header names") << QByteArray("\xFF\xFE" "a\x00,\x00" "b\x00", 8) << 172;
         QTest::newRow("no header names") << QByteArray("Mr,John,Smith\nMrs,Ann,Lee\n") << 172;
         QTest::newRow("only a Language column") << QByteArray("Language\nen\n") << 172;
         QTest::newRow("broken header") << QByteArray("\"Surname,FirstName\nLee,Ann\n") << 172;
@@ -235,12 +471,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, key);
-        try {
-            parseContactList(bytes);
-            QFAIL("accepted");
-        } catch (const Failure &e) {
-            QCOMPARE(failureKey(e.message()), key);
-        }
+        QCOMPARE(refusal([&] { parseContactList(bytes); }).key(), key);
     }
 
     // Past the row limit the file is refused, however many rows follow:
@@ -258,12 +489,9 @@ private slots:
 
         while (bytes.size() < 8 + 1000000 * 2)
             bytes += "x\n";
-        try {
-            parseContactList(bytes);
-            QFAIL("a million rows accepted");
-        } catch (const Failure &e) {
-            QCOMPARE(e.message(), CatalogueText(1, 173).arg(kMaxContactListRows));
-        }
+        const ListProblem p = refusal([&] { parseContactList(bytes); });
+        QCOMPARE(p.key(), int(TooManyRows));
+        QCOMPARE(p.args(), QVariantList{kMaxContactListRows});
     }
 
     void longFieldKept()
@@ -280,24 +508,19 @@ private slots:
     void filesThatCannotBeRead()
     {
         QTemporaryDir dir;
-        try {
-            readContactList(dir.filePath(QStringLiteral("missing.csv")));
-            QFAIL("a missing file was read");
-        } catch (const Failure &e) {
-            QCOMPARE(failureKey(e.message()), 175);
-        }
+        const QString missing = dir.filePath(QStringLiteral("missing.csv"));
+        const ListProblem notThere = refusal([&] { readContactList(missing); });
+        QCOMPARE(notThere.key(), int(CannotRead));
+        QCOMPARE(notThere.args(), QVariantList{missing});
         // Refused on its size, before a byte is read: the file is sparse.
         QFile big(dir.filePath(QStringLiteral("big.csv")));
         QVERIFY(big.open(QIODevice::WriteOnly));
         big.write("Surname\n");
         QVERIFY(big.resize(kMaxContactListBytes + 1));
         big.close();
-        try {
-            readContactList(big.fileName());
-            QFAIL("an oversized file was read");
-        } catch (const Failure &e) {
-            QCOMPARE(e.message(), CatalogueText(1, 174).arg(64));
-        }
+        const ListProblem tooLarge = refusal([&] { readContactList(big.fileName()); });
+        QCOMPARE(tooLarge.key(), int(TooLarge));
+        QCOMPARE(tooLarge.args().value(0).toInt(), 64);
     }
 
     void readsTheShippedDemoListUnchanged()
@@ -311,16 +534,6 @@ private slots:
         QVERIFY(!list.languages.contains(0));
     }
 
-    void messagesFollowTheCurrentLanguage()
-    {
-        CurrentLanguage = 3;
-        try {
-            parseContactList("a,b\n");
-            QFAIL("accepted");
-        } catch (const Failure &e) {
-            QCOMPARE(e.message(), CatalogueText(3, 172));
-        }
-    }
 };
 
 QTEST_APPLESS_MAIN(TestContactListFile)

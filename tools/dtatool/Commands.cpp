@@ -6,6 +6,7 @@
 #include "Utf8Text.h"
 
 #include "lists/ContactColumns.h"
+#include "i18n/ListTexts.h"
 #include "core/DtaFile.h"
 #include "core/Failure.h"
 
@@ -61,8 +62,8 @@ int contactsCommand(const QString &source, const QString &target, const ContactO
     ContactConversion conversion;
     try {
         conversion = convertContacts(readContactList(source), options.lang, engine);
-    } catch (const Failure &e) {
-        err << source << ": " << e.message() << "\n";
+    } catch (const ListProblem &e) {
+        err << source << ": " << listProblemText(1, e) << "\n";
         return Failed;
     }
     for (const RejectedRow &row : conversion.rejected)

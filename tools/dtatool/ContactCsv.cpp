@@ -3,6 +3,7 @@
 #include "Utf8Text.h"
 
 #include "lists/ContactKeys.h"
+#include "i18n/ListTexts.h"
 #include "core/Cp1252.h"
 #include "core/DtaFile.h"
 #include "core/LineScrambler.h"

@@ -1,0 +1,39 @@
+#pragma once
+// A contact list that cannot be used at all. lists/ knows no texts: it names
+// the catalogue text and its arguments, and the front end words it in the
+// user's language (i18n/ListTexts.h).
+#include <QList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace tarnwick {
+
+// The catalogue keys of the whole-file problems.
+enum ListProblemKey {
+    EmptyFile = 170,
+    NotCsvText = 171,
+    NoHeader = 172,
+    TooManyRows = 173,   // %1 the row limit
+    TooLarge = 174,      // %1 the size limit in MB
+    CannotRead = 175,    // %1 the path
+};
+
+class ListProblem : public std::runtime_error {
+public:
+    explicit ListProblem(int key, QVariantList args = {})
+        : std::runtime_error("contact list problem " + std::to_string(key)), m_key(key), m_args(std::move(args))
+    {
+    }
+    int key() const { return m_key; }
+    // %1, %2... of the text: numbers as numbers, so they can be written the language's way.
+    const QVariantList &args() const { return m_args; }
+
+private:
+    int m_key;
+    QVariantList m_args;
+};
+
+}  // namespace tarnwick
