@@ -65,6 +65,7 @@ struct ListInput {
     // program's own names, then the extra columns.
     QStringList header;
     QList<int> headerSource;
+    int idExtra = -1;  // the extra column the IDs come from; -1: IDs are row numbers
 };
 
 

@@ -5,11 +5,10 @@
 //
 // Passes: surname key (engine language, and the contact's own); first name
 // and surname keys as an unordered pair (swapped entries meet); first name key
-// with the first two or the last three letters of the surname (a slip that
+// with the first three or the last three letters of the surname (a slip that
 // changes the surname's key); post code with the surname's initial, and with
-// the first name's; first name key with town (a surname replaced); street and
-// house number; date of birth; telephone; e-mail, and its part before @;
-// identifier; company key.
+// the first name's (a surname replaced); street and house number; date of
+// birth; telephone; e-mail, and its part before @; identifier; company key.
 //
 // A block larger than kMaxBlock would make the search quadratic (100,000
 // copies of one contact, one post code for a whole list): its members are
@@ -22,7 +21,7 @@
 
 namespace tarnwick::dedupe {
 
-inline constexpr int kMaxBlock = 1000;
+inline constexpr int kMaxBlock = 100;
 inline constexpr int kWindow = 30;
 
 // (a << 32 | b), a < b, ascending, each once. Empty when cancelled.

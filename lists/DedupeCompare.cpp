@@ -26,10 +26,13 @@ bool wordsWithin(const QString &a, const QString &b)
     const QString &longer = a.size() <= b.size() ? b : a;
     if (!longer.contains(u' '))
         return false;
-    const QStringList words = longer.split(u' ');
-    for (const QString &w : shorter.split(u' '))
-        if (!words.contains(w))
+    for (const QStringView w : QStringView(shorter).tokenize(u' ')) {
+        bool found = false;
+        for (const QStringView x : QStringView(longer).tokenize(u' '))
+            found = found || x == w;
+        if (!found)
             return false;
+    }
     return true;
 }
 
@@ -82,7 +85,8 @@ std::int8_t telephoneLevel(const PreparedList &l, int a, int b)
         return 0;
     const QString &x = l.text(a), &y = l.text(b);
     constexpr int kLocal = 7;
-    if (withinOneEdit(x, y) || (x.size() >= kLocal && y.size() >= kLocal && x.right(kLocal) == y.right(kLocal)))
+    if (withinOneEdit(x, y)
+        || (x.size() >= kLocal && y.size() >= kLocal && QStringView(x).right(kLocal) == QStringView(y).right(kLocal)))
         return 1;
     return 2;
 }
@@ -98,11 +102,18 @@ std::int8_t dateLevel(int a, int b)
     if (ya == yb && ma == db && da == mb)
         return 1;
     // One digit typed wrong, or two neighbouring digits swapped.
-    const QString x = QString::number(a), y = QString::number(b);
-    int differ = 0;
+    int x[8], y[8], differ = 0, first = -1;
+    for (int i = 7, u = a, v = b; i >= 0; --i, u /= 10, v /= 10) {
+        x[i] = u % 10;
+        y[i] = v % 10;
+    }
     for (int i = 0; i < 8; ++i)
-        differ += x[i] != y[i];
-    if (differ == 1 || (differ == 2 && withinOneEdit(x, y)))
+        if (x[i] != y[i]) {
+            ++differ;
+            if (first < 0)
+                first = i;
+        }
+    if (differ == 1 || (differ == 2 && first < 7 && x[first] == y[first + 1] && x[first + 1] == y[first]))
         return 1;
     return ya == yb ? 2 : 3;
 }

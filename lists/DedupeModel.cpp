@@ -6,10 +6,13 @@ namespace tarnwick::dedupe {
 namespace {
 
 constexpr double kWeakCap = 1.0;       // bits, title and position
-constexpr double kTfMaxGain = 4.0;     // bits a rare value may add to exact agreement
+constexpr double kTfMaxGain = 4.0;     // bits a value's rarity may add to or take from exact agreement
 constexpr double kMinProbability = 1e-6;
 constexpr int kMaxIterations = 200;
-constexpr double kConverged = 1e-7;
+constexpr double kConverged = 1e-5;
+constexpr double kPseudoPairs = 50.0;
+constexpr double kMinM = 0.01;
+constexpr float kIdenticalRows = 0.99f;
 
 bool agrees(std::int8_t level) { return level == 0 || level == 1; }
 
@@ -73,7 +76,11 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // People at one address share it: once the first names disagree, the
     // place agreeing says nothing about being one person.
     implied(level[FirstName] == kLevels[FirstName] - 1, {Address, PostCode, Town, County, Telephone});
-    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
+    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
+    // Two different addresses in one post code (another number in the same
+    // street too) are neighbours: the post code agreeing then only says what
+    // the town says.
+    implied(level[Address] >= 2, {PostCode});
     implied(level[PostCode] == 0, {Town, County});
     implied(level[Town] == 0, {County});
     return l;
@@ -122,6 +129,7 @@ Model uFromList(const PreparedList &list, const PatternCounts &sampled)
 
 void learnM(Model &model, const PatternCounts &blocked)
 {
+    const auto uStart = model.u;
     // Start: duplicates mostly agree, less and less at weaker levels.
     for (int f = 0; f < FieldCount; ++f) {
         const int levels = kLevels[size_t(f)];
@@ -131,7 +139,8 @@ void learnM(Model &model, const PatternCounts &blocked)
         for (int l = 0; l < levels; ++l)
             model.m[size_t(f)][size_t(l)] /= sum;
     }
-    model.prior = 0.05;
+    model.prior = 0.01;
+    const auto mStart = model.m;
     struct Row {
         std::array<std::int8_t, FieldCount> level;
         double count;
@@ -146,7 +155,16 @@ void learnM(Model &model, const PatternCounts &blocked)
     if (rows.empty())
         return;
     for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
+        // Each class starts from kPseudoPairs pairs as the starting values say,
+        // so that a list whose pairs all look alike (one contact many times)
+        // cannot make agreement as common among different people as among
+        // duplicates.
         std::array<std::array<double, kMaxLevels>, FieldCount> mSum{}, uSum{};
+        for (int f = 0; f < FieldCount; ++f)
+            for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+                mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
+                uSum[size_t(f)][size_t(l)] = kPseudoPairs * uStart[size_t(f)][size_t(l)];
+            }
         std::array<std::array<double, kMaxLevels>, FieldCount> weight{};
         for (int f = 0; f < FieldCount; ++f)
             for (int l = 0; l < kLevels[size_t(f)]; ++l)
@@ -187,6 +205,25 @@ void learnM(Model &model, const PatternCounts &blocked)
         };
         update(model.m, mSum);
         update(model.u, uSum);
+        // Among duplicates any field may be typed wrong or replaced now and
+        // then: no level is ever taken as impossible for them.
+        for (int f = 0; f < FieldCount; ++f) {
+            double sum = 0;
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], kMinM);
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                model.m[size_t(f)][size_t(l)] /= sum;
+        }
+        // Blocking makes different people agree more often than random pairs
+        // do, never less: agreement among them is at least its share among
+        // all pairs (the disagreement level gives way).
+        for (int f = 0; f < FieldCount; ++f) {
+            const int last = kLevels[size_t(f)] - 1;
+            double agree = 0;
+            for (int l = 0; l < last; ++l)
+                agree += model.u[size_t(f)][size_t(l)] = std::max(model.u[size_t(f)][size_t(l)], uStart[size_t(f)][size_t(l)]);
+            model.u[size_t(f)][size_t(last)] = std::max(1.0 - agree, kMinProbability);
+        }
         if (change < kConverged)
             break;
     }
@@ -206,7 +243,14 @@ Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m
                 ++m_counts[size_t(f)][v];
                 ++m_present[size_t(f)];
             }
-        m_averageShare[size_t(f)] = std::max(exactShare(list, f), kMinProbability);
+        // Pairs agreeing on a value v number about n_v squared: the share a
+        // typical agreeing pair's value has is sum(n^3) / (sum(n^2) * present).
+        double squares = 0, cubes = 0;
+        for (const auto &[v, n] : m_counts[size_t(f)]) {
+            squares += double(n) * double(n);
+            cubes += double(n) * double(n) * double(n);
+        }
+        m_typicalShare[size_t(f)] = squares > 0 ? cubes / squares / double(m_present[size_t(f)]) : 1.0;
     }
 }
 
@@ -217,10 +261,11 @@ double Scorer::tfWeight(int field, int text) const
     const auto it = counts.find(text);
     if (it == counts.end() || m_present[size_t(field)] == 0)
         return base;
-    // How much rarer than the average value this one is, among all pairs.
+    // How much rarer this value is than the one a pair agreeing on this
+    // field typically shares (the level's weight was learnt from those pairs).
     const double share = double(it->second) / double(m_present[size_t(field)]);
-    const double gain = std::log2(m_averageShare[size_t(field)] / share);
-    return std::max(0.0, base + std::min(gain, kTfMaxGain));
+    const double gain = std::log2(m_typicalShare[size_t(field)] / share);
+    return std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain));
 }
 
 void Scorer::score(ScoredPair &pair) const
@@ -237,6 +282,19 @@ void Scorer::score(ScoredPair &pair) const
         bits += w;
     }
     pair.probability = float(1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0))));
+    // A row typed into the list twice: alike in every field both have, a
+    // name and at least two more among them. The model cannot see it when
+    // most of a list is such copies (agreement is then what every pair does).
+    int present = 0;
+    bool identical = pair.level[FirstName] != kMissing || pair.level[Surname] != kMissing
+                     || pair.level[Company] != kMissing;
+    for (int f = 0; f < FieldCount; ++f)
+        if (pair.level[size_t(f)] != kMissing) {
+            ++present;
+            identical = identical && pair.level[size_t(f)] == 0;
+        }
+    if (identical && present >= 3)
+        pair.probability = std::max(pair.probability, kIdenticalRows);
 }
 
 }  // namespace tarnwick::dedupe

@@ -7,13 +7,14 @@
 // prior are then learnt by expectation-maximisation over the blocked pairs:
 // different people who share a block agree far more often than random pairs
 // do, and a u held at the random pairs' values lets the duplicates' class
-// swallow them all. The probabilities are thus those of a compared pair.
+// swallow them all; u never falls below the random pairs' agreement, which
+// blocking can only raise. The probabilities are those of a compared pair.
 //
 // Evidence that says the same thing twice is counted once: a place that
 // agrees says what the coarser places say (an address implies its post code,
-// town and county; a post code its town and county; a town its county), so
-// the coarser fields' agreement is left out then; their disagreement still
-// counts. In the same way, once the first names disagree, a place that agrees
+// town and county, and the household's telephone; a post code its town and
+// county; a town its county), so the coarser fields' agreement is left out
+// then; their disagreement still counts. In the same way, once the first names disagree, a place that agrees
 // (and a telephone that agrees) is left out: households, flatmates and
 // neighbours share them, so they no longer
 // tell one person from another. Title and position weigh one bit at most
@@ -21,8 +22,14 @@
 //
 // Exact agreement on a first name, surname, town or post code weighs by how
 // rare the value is in the list (term frequency): the level's weight plus
-// log2(average share of a value / this value's share), at most kTfMaxGain
-// bits more, never below no evidence.
+// log2(typical share / this value's share), where the typical share is that
+// of the value an agreeing pair shares (the pairs the level's weight was
+// learnt from), within 4 bits either way, never below no evidence.
+//
+// Two contacts alike in every field both have (a name and two more at least)
+// are one contact typed twice: probability 0.99 at least, whatever the model
+// says (a list made mostly of such copies teaches it that agreement is what
+// every pair does).
 #include "lists/DedupeCompare.h"
 
 #include <unordered_map>
@@ -58,7 +65,7 @@ private:
     // Per field that is adjusted: contacts holding each text, and how many hold one.
     std::array<std::unordered_map<int, int>, FieldCount> m_counts;
     std::array<qint64, FieldCount> m_present{};
-    std::array<double, FieldCount> m_averageShare{};  // exact agreement among all pairs
+    std::array<double, FieldCount> m_typicalShare{};
 };
 
 }  // namespace tarnwick::dedupe
