@@ -65,6 +65,8 @@ QString listReadingReport(int language, const ContactList &list, int shown)
         appendLines(text, language, list.rejected, shown);
     }
     if (!list.notices.isEmpty()) {
+        if (!text.isEmpty())
+            text.append(QString());  // a blank line between the two lists
         text.append(CatalogueText(language, RowsToCheck).arg(number(language, list.notices.size())));
         appendLines(text, language, list.notices, shown);
     }

@@ -89,8 +89,8 @@ NameParts splitWholeName(const QString &whole, Engine *engine, int language)
     }
     QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     // Titles lead, and leave a surname behind them.
-    const qsizetype titles = std::min(leadingInGroup(words, engine, language, ElementGroup::NamePrefix),
-                                      words.size() - 1);
+    const qsizetype titles =
+        std::min(leadingInGroup(words, engine, language, ElementGroup::NamePrefix), words.size() - 1);
     parts.title = joined(words, 0, titles);
     words = words.mid(titles);
     qsizetype surnameFrom = words.size() - 1;
@@ -102,14 +102,14 @@ NameParts splitWholeName(const QString &whole, Engine *engine, int language)
         parts.firstName = joined(words, capitals, words.size());
         return parts;
     }
-    if (const qsizetype particle = particleAt(words); particle > 0) {
+    // Spanish names carry two surnames: the forenames come first ("José Luis",
+    // "María del Carmen"), the rest is the surname.
+    const qsizetype forenames =
+        language == kSpanish && words.size() > 2 ? leadingInGroup(words, engine, language, ElementGroup::Name) : 0;
+    if (forenames > 0)
+        surnameFrom = std::min(forenames, words.size() - 1);
+    else if (const qsizetype particle = particleAt(words); particle > 0)
         surnameFrom = particle;
-    } else if (language == kSpanish && words.size() > 2) {
-        // Spanish names carry two surnames: the forenames come first, the
-        // rest is the surname ("José Luis García Márquez").
-        if (const qsizetype forenames = leadingInGroup(words, engine, language, ElementGroup::Name); forenames > 0)
-            surnameFrom = std::min(forenames, words.size() - 1);
-    }
     parts.firstName = joined(words, 0, surnameFrom);
     parts.surname = joined(words, surnameFrom, words.size());
     return parts;

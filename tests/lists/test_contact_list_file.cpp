@@ -312,6 +312,9 @@ private slots:
         QTest::newRow("it title") << "it" << "Dott.ssa Maria Grazia Bianchi" << "Dott.ssa|Maria Grazia|Bianchi|";
         QTest::newRow("es two surnames") << "es" << "Sr. José Luis García Márquez" << "Sr.|José Luis|García Márquez|";
         QTest::newRow("es particle") << "es" << "Juan de la Cruz" << "|Juan|de la Cruz|";
+        QTest::newRow("es compound forename") << "es" << "María del Carmen López García"
+                                              << "|María del Carmen|López García|";
+        QTest::newRow("de family") << "de" << "Familie Meier" << "Familie||Meier|";
     }
 
     void wholeNamesWithTheEngine()
