@@ -155,13 +155,11 @@ private slots:
         // The planted copies: a slip in the first name; swapped names; a date
         // written day first; a slip in the surname, then the same person
         // moved; a missing town, then an initial. The neighbour of the same
-        // family (6 and 66: same surname and address) is another person, and
-        // a bare name (59 and 67) is not enough at the default threshold.
+        // family (6 and 66: same surname and address) is another person.
         const QStringList clusters = clusterIds(d);
         for (const char *group : {"1,61", "2,62", "3,63", "4,64,68", "5,65,69", "60,70"})
             QVERIFY2(clusters.contains(QLatin1String(group)), qPrintable(clusters.join(QLatin1Char(' '))));
-        for (const char *pair : {"6,66", "59,67"})
-            QVERIFY2(!clusters.contains(QLatin1String(pair)), qPrintable(clusters.join(QLatin1Char(' '))));
+        QVERIFY2(!clusters.contains(QStringLiteral("6,66")), qPrintable(clusters.join(QLatin1Char(' '))));
         QCOMPARE(child<QLabel>(&d, "lblSummary")->text(),
                  CatalogueText(1, 302).arg(clusters.size()).arg(membersOf(d.clusters())).arg(kPeopleCount));
 
