@@ -73,6 +73,7 @@ void TfrmListDupes::buildControls()
     auto *layout = new QVBoxLayout(this);
     m_summary = makeLabel(this, "lblSummary");
     m_summary->setWordWrap(true);
+    m_summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(m_summary);
 
     auto *progressRow = new QHBoxLayout;
@@ -89,6 +90,8 @@ void TfrmListDupes::buildControls()
     auto *results = new QVBoxLayout(m_results);
     results->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_results, 1);
+    // While the search runs, the progress stays at the top.
+    layout->addStretch(0);
 
     auto *thresholdRow = new QHBoxLayout;
     m_tbThreshold = new QSlider(Qt::Horizontal, m_results);
