@@ -7,7 +7,7 @@ namespace tarnwick::dedupe {
 namespace {
 
 constexpr double kSlipSimilarity = 0.92;
-constexpr double kWeakSimilarity = 0.80;
+constexpr double kWeakSimilarity = 0.87;
 constexpr double kStreetSimilarity = 0.85;
 constexpr int kSoundsSame = 90;
 constexpr int kSoundsClose = 75;
