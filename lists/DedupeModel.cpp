@@ -229,7 +229,7 @@ void learnM(Model &model, const PatternCounts &blocked)
     }
 }
 
-Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m_list(list)
+Scorer::Scorer(const Model &model, const PreparedList &list)
 {
     for (int f = 0; f < FieldCount; ++f)
         for (int l = 0; l < kLevels[size_t(f)]; ++l)

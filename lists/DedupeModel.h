@@ -58,8 +58,6 @@ private:
     double fieldWeight(int field, int level) const { return m_weight[size_t(field)][size_t(level)]; }
     double tfWeight(int field, int contact) const;
 
-    const Model &m_model;
-    const PreparedList &m_list;
     std::array<std::array<double, kMaxLevels>, FieldCount> m_weight{};
     double m_priorLogOdds = 0;
     // Per field that is adjusted: contacts holding each text, and how many hold one.
