@@ -122,9 +122,9 @@ struct SearchResult {
 // Empty result with cancelled set when Progress::cancel was raised.
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
 
-// The threshold the model's probabilities call even odds. On labelled lists
-// the probabilities are close to calibrated (see the note of the change), so
-// even odds is also where a pair is as likely the same person as not.
+// The threshold the model's probabilities call even odds. Measured on
+// labelled lists the probabilities are close to calibrated, so this is also
+// where a pair is about as likely the same person as not.
 inline constexpr double kDefaultThreshold = 0.5;
 
 // What the user decided about the result; clusters respect it.
