@@ -105,9 +105,9 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
     else if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (bytes.trimmed().isEmpty())
-        throw ListProblem(EmptyFile);
+        throw ListProblem(ListEmpty);
     if (!looksLikeText(bytes))
-        throw ListProblem(NotCsvText);
+        throw ListProblem(ListNotCsvText);
     char delimiter = 0;
     int linesBefore = 0;
     if (qsizetype rest = 0; separatorLine(bytes, delimiter, rest)) {
@@ -196,9 +196,9 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
         return true;
     });
     if (!haveHeader || !columns.any())
-        throw ListProblem(NoHeader);
+        throw ListProblem(ListNoHeader);
     if (tooMany)
-        throw ListProblem(TooManyRows, {kMaxContactListRows});
+        throw ListProblem(ListTooManyRows, {kMaxContactListRows});
     if (list.encoding.isEmpty()) {
         // Values are read one by one; a file with no UTF-8 beyond ASCII is a
         // Windows-1252 file, and its rows need no notice.
@@ -214,12 +214,12 @@ ContactList readContactList(const QString &path, Engine *engine, int language)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ListProblem(CannotRead, {path});
+        throw ListProblem(ListCannotRead, {path});
     if (file.size() > kMaxContactListBytes)
-        throw ListProblem(TooLarge, {kMaxContactListBytes / (1024 * 1024)});
+        throw ListProblem(ListTooLarge, {kMaxContactListBytes / (1024 * 1024)});
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ListProblem(CannotRead, {path});
+        throw ListProblem(ListCannotRead, {path});
     return parseContactList(bytes, engine, language);
 }
 

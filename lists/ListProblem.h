@@ -13,12 +13,12 @@ namespace tarnwick {
 
 // The catalogue keys of the whole-file problems.
 enum ListProblemKey {
-    EmptyFile = 170,
-    NotCsvText = 171,
-    NoHeader = 172,
-    TooManyRows = 173,   // %1 the row limit
-    TooLarge = 174,      // %1 the size limit in MB
-    CannotRead = 175,    // %1 the path
+    ListEmpty = 170,
+    ListNotCsvText = 171,
+    ListNoHeader = 172,
+    ListTooManyRows = 173,  // %1 the row limit
+    ListTooLarge = 174,     // %1 the size limit in MB
+    ListCannotRead = 175,   // %1 the path
 };
 
 class ListProblem : public std::runtime_error {

@@ -56,6 +56,12 @@ bool allCapitals(const QString &word)
            && std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLower(); });
 }
 
+// A surname written in capitals, not initials ("J", "JR", "A.").
+bool surnameInCapitals(const QString &word)
+{
+    return allCapitals(word) && std::count_if(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) >= 3;
+}
+
 // A particle written in lower case starts the surname: "Ludwig van Beethoven".
 qsizetype particleAt(const QStringList &words)
 {
@@ -87,14 +93,14 @@ NameParts splitWholeName(const QString &whole, Engine *engine, int language)
         parts.firstName = joined(words, titles, words.size());
         return parts;
     }
-    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QStringList words = QString(text).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
     // Titles lead, and leave a surname behind them.
     const qsizetype titles =
         std::min(leadingInGroup(words, engine, language, ElementGroup::NamePrefix), words.size() - 1);
     parts.title = joined(words, 0, titles);
     words = words.mid(titles);
     qsizetype surnameFrom = words.size() - 1;
-    if (words.size() > 1 && allCapitals(words[0]) && !allCapitals(words.last())) {
+    if (words.size() > 1 && surnameInCapitals(words[0]) && !allCapitals(words.last())) {
         // "DUPONT Jean": the surname in capitals comes first.
         const qsizetype capitals =
             std::find_if(words.begin(), words.end(), [](const QString &w) { return !allCapitals(w); }) - words.begin();

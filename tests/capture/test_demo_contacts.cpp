@@ -130,13 +130,15 @@ private slots:
                                .toUtf8();
         for (QChar c : QStringLiteral("Mme H\u00e9l\u00e8ne Giraud;Les Trois Moulins;Besan\u00e7on;fran\u00e7ais (Canada)\r\n"))
             bytes.append(char(c.unicode()));  // Latin-1 letters only: their Windows-1252 bytes
-        bytes += QStringLiteral("Sr. Jos\u00e9 Luis Pe\u00f1a Ruiz;Caf\u00e9 Ol\u00e9;M\u00e1laga;ES\r\n").toUtf8();
+        bytes += QStringLiteral("Sr. Jos\u00e9 Luis Pe\u00f1a Ruiz;Caf\u00e9 Ol\u00e9;M\u00e1laga;ES\r\n"
+                                "Mme H\u00e9l\u00e8ne Giraud;Les Trois Moulins;Besan\u00e7on;fr\r\n")
+                     .toUtf8();
         const QString csv = p.wf.path(QStringLiteral("address_book.csv"));
         writeRaw(csv, bytes);
         page.askListPath = [&csv] { return csv; };
         p.click("sbOpenList");
 
-        QCOMPARE(grid->rowCount(), 4 + 2);
+        QCOMPARE(grid->rowCount(), 5 + 2);
         const QList<QStringList> expected = {{"Mr", "William", "Smith"},
                                              {"Herr Dr.", "J\u00f6rg", "M\u00fcller"},
                                              {"Mme", "H\u00e9l\u00e8ne", "Giraud"},
@@ -146,11 +148,18 @@ private slots:
             QCOMPARE((QStringList{f[0], f[1], f[2]}), expected[row - 1]);
         }
         QCOMPARE(rowFields(grid, 3)[7], QStringLiteral("Besan\u00e7on"));
+        // The same contact saved in either encoding gets the same keys.
+        QTRY_VERIFY(page.keysAreCurrent());
+        for (int column : {contact::kFirstNamePhkColumn, contact::kSurnamePhkColumn, contact::kCompanyPhkColumn}) {
+            QVERIFY(!grid->cell(3, column).isEmpty());
+            QCOMPARE(grid->cell(3, column), grid->cell(5, column));
+        }
         QCOMPARE(p.wf.boxes.size(), 1);
         const QString told = p.wf.boxes[0].text;
         QVERIFY2(told.contains(QStringLiteral("line 2: language \"pt-BR\" not recognised"))
                      && told.contains(QStringLiteral("line 4: not valid UTF-8, so read as Windows-1252"))
-                     && !told.contains(QStringLiteral("line 3")) && !told.contains(QStringLiteral("line 5")),
+                     && !told.contains(QStringLiteral("line 3")) && !told.contains(QStringLiteral("line 5"))
+                     && !told.contains(QStringLiteral("line 6")),
                  qPrintable(told));
     }
 };

@@ -46,11 +46,11 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, limit);
-        QCOMPARE(listProblemText(language, ListProblem(TooManyRows, {kMaxContactListRows})),
-                 CatalogueText(language, TooManyRows).arg(limit));
-        QCOMPARE(listProblemText(language, ListProblem(CannotRead, {QStringLiteral("/tmp/a%1.csv")})),
-                 CatalogueText(language, CannotRead).arg(QStringLiteral("/tmp/a%1.csv")));
-        QCOMPARE(listProblemText(language, ListProblem(NoHeader)), CatalogueText(language, NoHeader));
+        QCOMPARE(listProblemText(language, ListProblem(ListTooManyRows, {kMaxContactListRows})),
+                 CatalogueText(language, ListTooManyRows).arg(limit));
+        QCOMPARE(listProblemText(language, ListProblem(ListCannotRead, {QStringLiteral("/tmp/a%1.csv")})),
+                 CatalogueText(language, ListCannotRead).arg(QStringLiteral("/tmp/a%1.csv")));
+        QCOMPARE(listProblemText(language, ListProblem(ListNoHeader)), CatalogueText(language, ListNoHeader));
     }
 
     void readingReport()

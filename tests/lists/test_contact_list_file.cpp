@@ -283,6 +283,10 @@ private slots:
         QTest::newRow("surname, first") << "Rossi, Anna Maria" << "|Anna Maria|Rossi|";
         QTest::newRow("particle in lower case") << "Ludwig van Beethoven" << "|Ludwig|van Beethoven|";
         QTest::newRow("surname in capitals first") << "DUPONT Jean Pierre" << "|Jean Pierre|DUPONT|";
+        QTest::newRow("initial") << "J Smith" << "|J|Smith|";
+        QTest::newRow("initials") << "JR Smith" << "|JR|Smith|";
+        QTest::newRow("initials with full stops") << "A. B. Smith" << "|A. B.|Smith|";
+        QTest::newRow("a comma first") << ", Anna Rossi" << "|Anna|Rossi|";
         QTest::newRow("one word") << "Madonna" << "||Madonna|";
         QTest::newRow("spaces") << "  Anna   Rossi " << "|Anna|Rossi|";
         QTest::newRow("empty") << "" << "|||";
@@ -463,7 +467,7 @@ private slots:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\x00\x00", 12) << 171;
         QTest::newRow("control characters without NUL")
             << QByteArray("Surname\n\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F\x10\x11\x12") << 171;
-        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\x00u\x00r\x00n\x00a\x00m\x00e\x00", 14) << 171;
+        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\0u\0r\0n\0a\0m\0e\0", 14) << 171;
         QTest::newRow("UTF-16 with a BOM, no header names") << QByteArray("\xFF\xFE" "a\x00,\x00" "b\x00", 8) << 172;
         QTest::newRow("no header names") << QByteArray("Mr,John,Smith\nMrs,Ann,Lee\n") << 172;
         QTest::newRow("only a Language column") << QByteArray("Language\nen\n") << 172;
@@ -493,7 +497,7 @@ private slots:
         while (bytes.size() < 8 + 1000000 * 2)
             bytes += "x\n";
         const ListProblem p = refusal([&] { parseContactList(bytes); });
-        QCOMPARE(p.key(), int(TooManyRows));
+        QCOMPARE(p.key(), int(ListTooManyRows));
         QCOMPARE(p.args(), QVariantList{kMaxContactListRows});
     }
 
@@ -513,7 +517,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.csv"));
         const ListProblem notThere = refusal([&] { readContactList(missing); });
-        QCOMPARE(notThere.key(), int(CannotRead));
+        QCOMPARE(notThere.key(), int(ListCannotRead));
         QCOMPARE(notThere.args(), QVariantList{missing});
         // Refused on its size, before a byte is read: the file is sparse.
         QFile big(dir.filePath(QStringLiteral("big.csv")));
@@ -522,7 +526,7 @@ private slots:
         QVERIFY(big.resize(kMaxContactListBytes + 1));
         big.close();
         const ListProblem tooLarge = refusal([&] { readContactList(big.fileName()); });
-        QCOMPARE(tooLarge.key(), int(TooLarge));
+        QCOMPARE(tooLarge.key(), int(ListTooLarge));
         QCOMPARE(tooLarge.args().value(0).toInt(), 64);
     }
 
