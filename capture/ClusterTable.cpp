@@ -221,7 +221,10 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
         row.level = levelText(language, field, level, model.levels[size_t(f)], pair.swappedNames);
         if (!row.missing) {
             row.weight = signedNumber(locale, pair.weight[size_t(f)]);
-            if (level < dedupe::kMaxLevels)
+            // The library gives exactly no weight to an agreement another field already counts.
+            if (pair.weight[size_t(f)] == 0.f)
+                row.reason = CatalogueText(language, 345);
+            else if (level < dedupe::kMaxLevels)
                 row.reason = CatalogueText(language, 331)
                                  .arg(percentText(language, model.m[size_t(f)][size_t(level)]),
                                       percentText(language, model.u[size_t(f)][size_t(level)]));

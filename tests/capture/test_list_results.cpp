@@ -514,6 +514,14 @@ private slots:
         QCOMPARE(evidence->topLevelItem(1)->text(4), QStringLiteral("+6.5"));
         QCOMPARE(evidence->topLevelItem(2)->text(3), CatalogueText(1, 326));  // a town on one side: no evidence
         QCOMPARE(evidence->topLevelItem(2)->text(4), QString());
+        // An agreement another field already counts has no weight of its own, and says so.
+        dedupe::ScoredPair implied = result.pairs[0];
+        implied.level[dedupe::Town] = 0;
+        implied.weight[dedupe::Town] = 0.f;
+        const QList<EvidenceRow> rows = evidenceRows(list, result.model, implied, 1);
+        QCOMPARE(rows[2].field, dedupe::Town);
+        QCOMPARE(rows[2].level, CatalogueText(1, 321));
+        QCOMPARE(rows[2].reason, CatalogueText(1, 345));
 
         // The number box moves the threshold; a weak pair joins below it.
         QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
