@@ -571,6 +571,33 @@ private slots:
         QVERIFY(d.chosenId().isEmpty());
     }
 
+    void aListOfNoneOrOneContactHasNoGroups_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addRow("none") << 0;
+        QTest::addRow("one") << 1;
+    }
+    void aListOfNoneOrOneContactHasNoGroups()
+    {
+        QFETCH(int, count);
+        CaptureHarness h(contacts(count));
+        h.page.listSearchThreads = 1;
+        h.click("sbFindDuplicates");
+        TfrmListDupes &d = *h.page.listDupes();
+        QTRY_VERIFY(d.hasResult() && !d.isSearching());
+        QVERIFY(d.clusters().isEmpty());
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(1, 194));
+        QVERIFY(!child<QPushButton>(&d, "btnGoto")->isEnabled());
+        QVERIFY(!child<QPushButton>(&d, "btnNotSame")->isEnabled());
+        // Resizable: it may grow with the screen, its lists with it.
+        const int treeHeight = d.tvClusters()->height();
+        d.resize(d.width() + 200, d.height() + 300);
+        QTRY_VERIFY(d.tvClusters()->height() > treeHeight);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(h.grid()->isEnabled());
+    }
+
     void everyLanguageGivesEachControlItsOwnMnemonic()
     {
         FakeEngine engine;
