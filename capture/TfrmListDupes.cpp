@@ -27,6 +27,7 @@ namespace {
 constexpr int kClusterRole = Qt::UserRole;
 constexpr int kMemberRole = Qt::UserRole + 1;
 constexpr int kProgressSteps = 1000;
+constexpr qsizetype kPairsShown = 50;
 constexpr int kStageKeys[] = {304, 305, 306, 193};
 // A value no other member shares: bold, tinted and marked, so it reads without colour too.
 const QString kDiffersMark = QStringLiteral("\u2260");
@@ -469,22 +470,30 @@ void TfrmListDupes::fillPairs()
 {
     const int c = currentCluster();
     const int member = currentMember();
-    QList<int> links = c >= 0 && c < m_clusters.size() ? m_clusters[c].links : QList<int>{};
-    std::sort(links.begin(), links.end(), [this](int x, int y) {
+    // The chosen contact's links, strongest first; a group of thousands of
+    // namesakes holds far more links than anyone reads.
+    QList<int> links;
+    if (c >= 0 && c < m_clusters.size())
+        for (int link : m_clusters[c].links) {
+            const dedupe::ScoredPair &p = m_result.pairs.at(link);
+            if (member < 0 || p.a == member || p.b == member)
+                links.append(link);
+        }
+    const auto stronger = [this](int x, int y) {
         return m_result.pairs[x].probability > m_result.pairs[y].probability;
-    });
+    };
+    const qsizetype shown = qMin<qsizetype>(links.size(), kPairsShown);
+    std::partial_sort(links.begin(), links.begin() + shown, links.end(), stronger);
+    links.resize(shown);
     const QSignalBlocker block(m_cboPair);
     m_cboPair->clear();
-    int chosen = -1;
     for (int link : links) {
         const dedupe::ScoredPair &p = m_result.pairs.at(link);
         m_cboPair->addItem(CatalogueText(m_language, 335).arg(m_list.records.at(p.a).id, m_list.records.at(p.b).id,
                                                               percentText(m_language, p.probability)),
                            link);
-        if (chosen < 0 && (p.a == member || p.b == member))
-            chosen = m_cboPair->count() - 1;
     }
-    m_cboPair->setCurrentIndex(links.isEmpty() ? -1 : qMax(0, chosen));
+    m_cboPair->setCurrentIndex(links.isEmpty() ? -1 : 0);
     fillEvidence();
 }
 
