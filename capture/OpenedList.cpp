@@ -5,7 +5,17 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tarnwick {
+namespace {
+
+// The program's own names of the contact fields, as its lists are headed.
+const char *const kFieldNames[contact::kFieldCount] = {"Title",   "FirstName", "Surname",  "Position",
+                                                       "CompanyName", "Address1", "Address2", "Town",
+                                                       "County",  "PostCode",  "TelephoneNo", "EMailAddress"};
+
+}  // namespace
 
 OpenedList OpenedList::fromFile(const QString &path, const ContactList &list)
 {
@@ -48,6 +58,16 @@ dedupe::ListInput listInputOf(const TAdvStringGrid &grid, const OpenedList &open
             record.extra.append(QString());
         input.records.append(std::move(record));
     }
+    // A field typed in since the list was opened, in a column the file does
+    // not have, is written under the program's own name rather than lost.
+    if (!input.header.isEmpty())
+        for (int line = 0; line < contact::kFieldCount; ++line)
+            if (!input.headerSource.contains(line) &&
+                std::any_of(input.records.cbegin(), input.records.cend(),
+                            [line](const dedupe::Record &r) { return !r.fields[size_t(line)].trimmed().isEmpty(); })) {
+                input.header.append(QLatin1String(kFieldNames[line]));
+                input.headerSource.append(line);
+            }
     return input;
 }
 

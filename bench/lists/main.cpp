@@ -23,6 +23,7 @@
 #include "widgets/TAdvStringGrid.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -170,6 +171,15 @@ double resultWindow(CapturePage &page)
     const double ms = msSince(timer);
     std::printf("result window: %lld clusters shown after %.0f ms (%d threads)\n",
                 static_cast<long long>(dialog->clusters().size()), ms, page.listSearchThreads);
+    // The threshold as the user moves it: the groups re-formed and shown again.
+    auto *number = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnThreshold"));
+    for (double percent : {70.0, 30.0}) {
+        QElapsedTimer moved;
+        moved.start();
+        number->setValue(percent);
+        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms (target < 500 ms)\n", percent,
+                    static_cast<long long>(dialog->clusters().size()), msSince(moved));
+    }
     dialog->reject();
     return ms;
 }

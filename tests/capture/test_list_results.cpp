@@ -636,6 +636,7 @@ private slots:
         p.click("sbLast");
         p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
         p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
+        p.field("txtCompanyName")->setText(QStringLiteral("Quartermaine Lenses"));
         p.click("sbAdd");
         QVERIFY(p.wf.boxes.isEmpty());
         const dedupe::ListInput input = listInputOf(*p.page->sgDemo(), p.page->openedList(), 1);
@@ -646,6 +647,12 @@ private slots:
         QVERIFY(!p.page->openedList().byId.contains(QStringLiteral("2")));
         QCOMPARE(input.records.back().id, QString::number(kPeopleCount + 1));
         QCOMPARE(input.records.back().extra, (QStringList{QString(), QString()}));
+        // The list has no company column: the company typed since is written under the program's name.
+        QCOMPARE(input.header.back(), QStringLiteral("CompanyName"));
+        QCOMPARE(input.headerSource.back(), 4);
+        const QByteArray written = dedupe::formatDeduplicated(input, {});
+        QVERIFY(written.contains("Quartermaine Lenses"));
+        QVERIFY(written.startsWith("\xEF\xBB\xBFTitle,First name,Surname,"));
     }
 
     // The store of the opened list follows the grid's contacts by ID: amended
