@@ -416,6 +416,15 @@ private slots:
             CapturePage &page = *form.capturePage();
             page.askListPath = [&path] { return path; };
             QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbOpenList")), Qt::LeftButton);
+            // Cancel ends the search and leaves nothing to reopen.
+            QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbFindDuplicates")), Qt::LeftButton);
+            QVERIFY(page.listDupes()->isSearching());
+            QTest::mouseClick(page.listDupes()->findChild<QPushButton *>(QStringLiteral("btnCancelSearch")), Qt::LeftButton);
+            QVERIFY(!page.listDupes()->isSearching());
+            QVERIFY(!page.listDupes()->isVisible());
+            QVERIFY(!page.listDupes()->hasResult());
+            QVERIFY(page.sgDemo()->isEnabled());
+
             QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbFindDuplicates")), Qt::LeftButton);
             QVERIFY(page.listDupes()->isSearching());
             closeAsTheUserDoes(&form);
