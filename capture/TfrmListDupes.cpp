@@ -28,6 +28,8 @@ constexpr int kClusterRole = Qt::UserRole;
 constexpr int kMemberRole = Qt::UserRole + 1;
 constexpr int kProgressSteps = 1000;
 constexpr qsizetype kPairsShown = 50;
+// Longer values may be cut by their column and are readable whole as a tooltip.
+constexpr qsizetype kLongValue = 30;
 constexpr int kStageKeys[] = {304, 305, 306, 193};
 // A value no other member shares: bold, tinted and marked, so it reads without colour too.
 const QString kDiffersMark = QStringLiteral("\u2260");
@@ -129,6 +131,7 @@ void TfrmListDupes::buildControls()
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(false);
     m_tree->header()->setStretchLastSection(true);
+    m_tree->header()->setResizeContentsPrecision(200);
     m_lblGroups = makeLabel(groups, "lblGroups", m_tree);
     groupsLayout->addWidget(m_lblGroups);
     groupsLayout->addWidget(m_tree, 1);
@@ -226,6 +229,7 @@ void TfrmListDupes::applyLanguage(int language)
     m_btnSaveList->setText(text(309));
     m_btnSave->setText(text(310));
     m_btnClose->setText(text(312));
+    m_columnsSized = false;
     if (isSearching())
         showProgress();
     else if (m_hasResult)
@@ -325,6 +329,7 @@ void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult resu
     m_result = std::move(result);
     m_decisions = {};
     m_hasResult = true;
+    m_columnsSized = false;
     m_chosenId.clear();
     showSearching(false);
     m_syncing = true;
@@ -363,13 +368,17 @@ void TfrmListDupes::fillTree()
     const int keepMember = currentMember();
     const int keepCluster = currentCluster();
 
-    m_columns = resultColumns(m_list, m_language);
     QStringList headers{text(135)};
-    for (const ResultColumn &c : m_columns)
-        headers.append(c.header);
+    if (!m_columnsSized) {
+        m_columns = resultColumns(m_list, m_language);
+        for (const ResultColumn &c : m_columns)
+            headers.append(c.header);
+    }
     m_tree->clear();
-    m_tree->setColumnCount(int(headers.size()));
-    m_tree->setHeaderLabels(headers);
+    if (!m_columnsSized) {
+        m_tree->setColumnCount(int(headers.size()));
+        m_tree->setHeaderLabels(headers);
+    }
 
     qsizetype inClusters = 0;
     QList<QTreeWidgetItem *> tops;
@@ -418,7 +427,7 @@ void TfrmListDupes::fillTree()
                 case Agreement::Empty:
                     break;
                 }
-                if (!value.isEmpty())
+                if (value.size() > kLongValue)
                     item->setToolTip(col, value);
             }
             if (member == keepMember)
@@ -430,10 +439,15 @@ void TfrmListDupes::fillTree()
     for (QTreeWidgetItem *top : tops)
         top->setFirstColumnSpanned(true);
     m_tree->expandAll();
-    m_tree->header()->resizeSections(QHeaderView::ResizeToContents);
-    for (int col = 1; col < m_tree->columnCount(); ++col)
-        m_tree->setColumnWidth(col, qBound(60, m_tree->columnWidth(col), 260));
-    m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), 70));
+    // Columns are sized once per result and language: moving the threshold
+    // must not measure every row again, nor make the columns jump.
+    if (!m_columnsSized) {
+        m_tree->header()->resizeSections(QHeaderView::ResizeToContents);
+        for (int col = 1; col < m_tree->columnCount(); ++col)
+            m_tree->setColumnWidth(col, qBound(60, m_tree->columnWidth(col), 260));
+        m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), 70));
+        m_columnsSized = true;
+    }
 
     m_summary->setText(m_clusters.isEmpty() ? text(194)
                                             : text(302).arg(locale.toString(m_clusters.size()),

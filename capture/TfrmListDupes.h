@@ -125,6 +125,7 @@ private:
     int m_language = 1;
     int m_generation = 0;  // of the search whose result counts
     bool m_syncing = false;  // slider and number follow each other
+    bool m_columnsSized = false;  // for the current result and language
 };
 
 }  // namespace tarnwick
