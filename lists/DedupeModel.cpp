@@ -90,9 +90,13 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
             if (agrees(l[size_t(f)]))
                 l[size_t(f)] = kMissing;
     };
-    // People at one address share it: once the first names disagree, the
-    // place agreeing says nothing about being one person.
-    implied(level[FirstName] == kLevels[FirstName] - 1, {Address, PostCode, Town, County, Telephone});
+    // People at one address share it: once the first names disagree (or one
+    // is missing: it could be anyone of the household), or the dates of birth
+    // are years apart (a father and son of one name), the place agreeing says
+    // nothing about being one person.
+    implied(level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
+                || level[DateOfBirth] == kLevels[DateOfBirth] - 1,
+            {Address, PostCode, Town, County, Telephone});
     implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
     // Two different addresses in one post code (another number in the same
     // street too) are neighbours: the post code agreeing then only says what
