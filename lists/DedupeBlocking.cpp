@@ -59,6 +59,15 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
             add(5, std::uint64_t(c.postCode), surname[0].unicode());
         if (!first.isEmpty())
             add(6, std::uint64_t(c.postCode), first[0].unicode());
+        // One address however its street is written.
+        if (c.houseNumber >= 0)
+            add(14, std::uint64_t(c.postCode), std::uint64_t(c.houseNumber));
+    }
+    // The first three letters of both names, in either order: swapped
+    // entries with a slip or a nickname's key.
+    if (first.size() >= 3 && surname.size() >= 3) {
+        const std::uint64_t x = textHash(QStringView(first).left(3)), y = textHash(QStringView(surname).left(3));
+        add(15, std::min(x, y), std::max(x, y));
     }
     if (present(c.address))
         add(7, std::uint64_t(c.address));
