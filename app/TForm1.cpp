@@ -15,6 +15,7 @@
 #include "widgets/Pictures.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QEvent>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -60,6 +61,8 @@ TForm1::TForm1(Engine &engine, QWidget *parent) : QMainWindow(parent), m_engine(
     status->setSizeGripEnabled(false);
     status->setFixedHeight(21);
     setStatusBar(status);
+    status->addWidget(m_capturePage->lblListName(), 1);
+    m_capturePage->lblListName()->show();
     setFixedSize(654, 519);
 
     connect(m_languagePage, &LanguagePage::languageButtonClicked, this,

@@ -17,7 +17,8 @@
 #include "widgets/Pictures.h"
 
 #include <QElapsedTimer>
-#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QThread>
 #include <QToolButton>
 
@@ -31,7 +32,7 @@ struct GlyphButton {
     int hintKey;
     void (CapturePage::*click)();
 };
-constexpr int kButtonCount = 10;
+constexpr int kButtonCount = 11;
 const GlyphButton kButtons[kButtonCount] = {
     {"sbFirst", "first", "First record", 128, &CapturePage::sbFirstClick},
     {"sbPrev", "prev", "Previous record", 129, &CapturePage::sbPrevClick},
@@ -42,6 +43,7 @@ const GlyphButton kButtons[kButtonCount] = {
     {"sbUpdate", "amend", "Amend a record", 134, &CapturePage::sbUpdateClick},
     {"sbSearchOptions", "search_options", "Search Options", 140, &CapturePage::sbSearchOptionsClick},
     {"sbOpenList", "open_list", "Open a contact list", 164, &CapturePage::sbOpenListClick},
+    {"sbDemoList", "demo_list", "Back to the demo contacts", 337, &CapturePage::sbDemoListClick},
     {"sbFindDuplicates", "find_duplicates", "Find all duplicates in the list", 165, &CapturePage::sbFindDuplicatesClick},
 };
 
@@ -64,6 +66,7 @@ CapturePage::CapturePage(Engine &engine, ProgramState &state, QWidget *parent)
     setFont(ui::baseFont());
     QFrame *panel5 = ui::pageFrame(this);
     panel5->setObjectName(QStringLiteral("Panel5"));
+    m_controls = panel5;
     QFrame *panel13 = ui::panel(panel5, QRect(4, 4, 624, 448), ui::Bevel::Lowered);
     panel13->setObjectName(QStringLiteral("Panel13"));
 
@@ -84,6 +87,10 @@ CapturePage::CapturePage(Engine &engine, ProgramState &state, QWidget *parent)
     connect(m_grid, &TAdvStringGrid::rowChosen, this, [this] { guarded(this, [this] { sgDemoClick(); }); });
     m_rekeyer = std::make_unique<ContactRekeyer>(m_engine, *m_grid, kStartLanguage);
     m_listDupes = new TfrmListDupes(m_engine, this);
+    connect(m_listDupes, &QDialog::finished, this, [this] { guarded(this, [this] { listDupesFinished(); }); });
+    m_lblListName = new QLabel(this);
+    m_lblListName->setObjectName(QStringLiteral("lblListName"));
+    m_lblListName->hide();
     askListPath = [this] { return ui::askOpenCsvPath(this, CurrentLanguage, CatalogueText(CurrentLanguage, 164)); };
     m_rekeyTimer.setInterval(0);
     connect(&m_rekeyTimer, &QTimer::timeout, this, [this] { guarded(this, [this] { rekeySlice(); }); });
@@ -138,12 +145,25 @@ void CapturePage::applyLanguage(int language)
     }
     FillContactHeaders(m_grid, language);
     m_listDupes->applyLanguage(language);
+    showListName();
 }
+
+void CapturePage::showListName()
+{
+    m_lblListName->setText(m_opened.fileName.isEmpty()
+                               ? CatalogueText(CurrentLanguage, 338)
+                               : CatalogueText(CurrentLanguage, 339).arg(m_opened.fileName));
+}
+
+void CapturePage::listChanged() { ++m_listVersion; }
 
 void CapturePage::BuildContactGrid()
 {
     // The demo lines were unscrambled when the file was read.
     const int count = loadContactRows(m_grid, m_state.DemoLines);
+    m_opened = {};
+    listChanged();
+    showListName();
     FillContactHeaders(m_grid, CurrentLanguage);
     m_state.LastContactId = count;
     m_rekeyer = std::make_unique<ContactRekeyer>(m_engine, *m_grid, kStartLanguage);
@@ -154,6 +174,8 @@ void CapturePage::BuildContactGrid()
 
 void CapturePage::engineLanguageChanged(int language)
 {
+    // The whole-list search keys its contacts by the engine language.
+    listChanged();
     m_rekeyer->setLanguage(language);
     if (!m_rekeyer->isCurrent())
         m_rekeyTimer.start();
@@ -225,8 +247,10 @@ void CapturePage::sbDeleteClick()
     const int row = m_grid->currentRow();
     if (m_grid->rowCount() <= 2 || isEntryRow(m_grid, row))
         return;
+    m_opened.byId.remove(m_grid->cell(row, contact::kIdColumn));
     DeleteGridRow(m_grid, row, 1);
     m_rekeyer->rowsRemoved(row, 1);
+    listChanged();
     // The row that moved up is now current; show it, so an Amend that follows
     // cannot write the deleted contact's fields over its neighbour unseen.
     ShowCurrentContact();
@@ -250,39 +274,60 @@ void CapturePage::sbOpenListClick()
     } catch (const ListProblem &problem) {
         throw Failure(listProblemText(CurrentLanguage, problem));
     }
+    const QString report = listReadingReport(CurrentLanguage, list, kRejectionsShown);
+    if (list.contacts.isEmpty()) {
+        // Nothing to replace the list with: it stays as it was.
+        QString text = CatalogueText(CurrentLanguage, 336).arg(QFileInfo(path).fileName());
+        if (!report.isEmpty())
+            text += QLatin1Char('\n') + report;
+        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), text});
+        return;
+    }
     m_rekeyTimer.stop();
     m_state.LastContactId = loadContactList(m_grid, list.contacts);
+    m_opened = OpenedList::fromFile(path, list);
+    listChanged();
+    showListName();
     m_rekeyer->rekeyAll(m_state.EngineLanguage);
     m_rekeyTimer.start();
     m_grid->setCurrentRow(1);
     ShowCurrentContact();
-    const QString report = listReadingReport(CurrentLanguage, list, kRejectionsShown);
     if (!report.isEmpty())
         Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), report});
 }
 
+void CapturePage::sbDemoListClick()
+{
+    m_rekeyTimer.stop();
+    BuildContactGrid();
+}
+
 void CapturePage::startListSearch()
 {
+    // The idle re-keying and the search must not share a test's engine.
     m_rekeyer->setLanguage(m_state.EngineLanguage);
     m_rekeyer->finish();
     m_rekeyTimer.stop();
-    const int end = entryRow(m_grid);
-    QList<ListedContact> contacts;
-    QList<ContactKeyRow> keys;
-    contacts.reserve(end - 1);
-    keys.reserve(end - 1);
-    for (int row = 1; row < end; ++row) {
-        contacts.append({m_grid->cell(row, contact::kIdColumn), rowFields(m_grid, row)});
-        keys.append({m_grid->cell(row, contact::kFirstNamePhkColumn), m_grid->cell(row, contact::kSurnamePhkColumn),
-                     m_grid->cell(row, contact::kCompanyPhkColumn)});
-    }
-    m_listDupes->startSearch(std::move(contacts), std::move(keys), m_state.SearchOptions, listSearchThreads);
+    m_searchedVersion = m_listVersion;
+    m_listDupes->startSearch(listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage)),
+                             listSearchThreads);
 }
 
 void CapturePage::sbFindDuplicatesClick()
 {
-    startListSearch();
-    m_listDupes->exec();
+    if (!m_listDupes->hasResult() || m_searchedVersion != m_listVersion)
+        startListSearch();
+    // The list stays still while its results are open; closing the main
+    // window still reaches the results window, which is not modal.
+    m_controls->setEnabled(false);
+    m_listDupes->show();
+    m_listDupes->raise();
+    m_listDupes->activateWindow();
+}
+
+void CapturePage::listDupesFinished()
+{
+    m_controls->setEnabled(true);
     if (const QString id = m_listDupes->chosenId(); !id.isEmpty())
         if (const int row = findContactRow(m_grid, id); row > 0)
             moveToRow(row);
@@ -300,6 +345,7 @@ void CapturePage::storeNewContact(const contact::Fields &fields, const ContactKe
 {
     ++m_state.LastContactId;
     appendContact(m_grid, m_state.LastContactId, fields, keys);
+    listChanged();
 }
 
 void CapturePage::CheckForDuplicates(CaptureMode mode)
@@ -344,6 +390,7 @@ void CapturePage::CheckForDuplicates(CaptureMode mode)
     case IgnoreAndUpdate:
         // The row the check began on: the dialog cannot move it.
         writeContact(m_grid, current, fields, keys);
+        listChanged();
         break;
     default:
         break;

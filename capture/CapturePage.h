@@ -3,6 +3,7 @@
 // twelve fields, navigation, delete, and Add / Amend through the duplicate check.
 #include "ContactFieldsView.h"
 #include "DuplicateSearch.h"
+#include "OpenedList.h"
 #include "core/ProgramState.h"
 
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QToolButton;
 
 namespace tarnwick {
@@ -54,7 +56,10 @@ public:
     void sbOpenListClick();
     // Where Open finds its file; a file dialog unless a test says otherwise.
     std::function<QString()> askListPath;
-    // Every duplicate inside the list, by the current search options.
+    // The demo contacts the program read at start-up replace the list again.
+    void sbDemoListClick();
+    // Every duplicate inside the list, weighed on every field it carries; the
+    // last results again while the list has not changed since.
     void sbFindDuplicatesClick();
     // Starts the search of the whole list in its window, without showing it.
     void startListSearch();
@@ -64,6 +69,9 @@ public:
     void stopBackgroundWork();
 
     TAdvStringGrid *sgDemo() const { return m_grid; }
+    const OpenedList &openedList() const { return m_opened; }
+    // Which list is open, for the main window's status bar.
+    QLabel *lblListName() const { return m_lblListName; }
 
 private:
     void buildButtons(QWidget *parent, int y);
@@ -71,6 +79,10 @@ private:
     void moveToRow(int row);
     void storeNewContact(const contact::Fields &fields, const ContactKeys &keys);
     void rekeySlice();
+    // Any add, amend, delete or newly opened list makes the last results stale.
+    void listChanged();
+    void showListName();
+    void listDupesFinished();
 
     Engine &m_engine;
     ProgramState &m_state;
@@ -78,10 +90,15 @@ private:
     TAdvStringGrid *m_grid = nullptr;
     std::unique_ptr<ContactRekeyer> m_rekeyer;
     QTimer m_rekeyTimer;
-    std::array<QToolButton *, 10> m_buttons{};
+    std::array<QToolButton *, 11> m_buttons{};
     TfrmListDupes *m_listDupes = nullptr;
     TfrmSearchOptions *m_searchOptions = nullptr;
     TfrmDupes *m_dupes = nullptr;
+    QWidget *m_controls = nullptr;  // everything the page shows, its results window apart
+    OpenedList m_opened;
+    QLabel *m_lblListName = nullptr;
+    int m_listVersion = 0;
+    int m_searchedVersion = -1;  // the list version the last results are of
 };
 
 }  // namespace tarnwick

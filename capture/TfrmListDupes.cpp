@@ -1,88 +1,212 @@
 #include "TfrmListDupes.h"
 
+#include "ClusterTable.h"
 #include "i18n/Catalogue.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/Messages.h"
 
-#include <QFileDialog>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QSplitter>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarnwick {
 namespace {
 
-constexpr int kIdRole = Qt::UserRole;
+constexpr int kClusterRole = Qt::UserRole;
+constexpr int kMemberRole = Qt::UserRole + 1;
 constexpr int kProgressSteps = 1000;
+constexpr qsizetype kPairsShown = 50;
+// Longer values may be cut by their column and are readable whole as a tooltip.
+constexpr qsizetype kLongValue = 30;
+constexpr int kStageKeys[] = {304, 305, 306, 193};
+// A value no other member shares: bold, tinted and marked, so it reads without colour too.
+const QString kDiffersMark = QStringLiteral("\u2260");
+const QColor kDiffersTint(0xFC, 0xE4, 0xC0);
+const QColor kAgreesTint(0xDD, 0xF0, 0xDA);
 
-QString contactName(const contact::Fields &f)
+QPushButton *makeButton(QWidget *parent, const char *name)
 {
-    QStringList parts;
-    for (int line : {0, 1, 2})
-        if (!f[size_t(line)].trimmed().isEmpty())
-            parts.append(f[size_t(line)].trimmed());
-    return parts.join(QLatin1Char(' '));
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, QWidget *buddy = nullptr)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
 }
 
 }  // namespace
 
 TfrmListDupes::TfrmListDupes(Engine &engine, QWidget *parent)
-    : ui::FixedDialog("TfrmListDupes", QStringLiteral("Duplicates in the List"), QSize(760, 440), parent),
+    : ui::FixedDialog("TfrmListDupes", QStringLiteral("Duplicates in the List"), QSize(920, 600), parent,
+                      Sizing::Resizable),
       m_engine(engine)
 {
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("lblSummary"));
-    m_summary->setGeometry(8, 8, 744, 17);
+    setModal(false);
+    buildControls();
+    m_poll.setInterval(100);
+    connect(&m_poll, &QTimer::timeout, this, [this] { showProgress(); });
+    askSavePath = [this](const QString &title) { return ui::askSaveCsvPath(this, m_language, title); };
+    applyLanguage(1);
+    showSearching(false);
+}
+
+TfrmListDupes::~TfrmListDupes() { stopSearch(); }
+
+void TfrmListDupes::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_summary = makeLabel(this, "lblSummary");
+    m_summary->setWordWrap(true);
+    m_summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(m_summary);
+
+    auto *progressRow = new QHBoxLayout;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("pbSearch"));
-    m_progress->setGeometry(8, 30, 640, 22);
     m_progress->setRange(0, kProgressSteps);
-    m_btnCancelSearch = new QPushButton(this);
-    m_btnCancelSearch->setObjectName(QStringLiteral("btnCancelSearch"));
-    m_btnCancelSearch->setGeometry(656, 29, 96, 25);
+    m_btnCancelSearch = makeButton(this, "btnCancelSearch");
+    progressRow->addWidget(m_progress, 1);
+    progressRow->addWidget(m_btnCancelSearch);
+    layout->addLayout(progressRow);
 
-    m_tree = new QTreeWidget(this);
+    m_results = new QWidget(this);
+    m_results->setObjectName(QStringLiteral("pnlResults"));
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_results, 1);
+    // While the search runs, the progress stays at the top.
+    layout->addStretch(0);
+
+    auto *thresholdRow = new QHBoxLayout;
+    m_tbThreshold = new QSlider(Qt::Horizontal, m_results);
+    m_tbThreshold->setObjectName(QStringLiteral("tbThreshold"));
+    m_tbThreshold->setRange(qRound(dedupe::SearchOptions{}.keepFloor * 100), 99);
+    m_tbThreshold->setPageStep(5);
+    m_tbThreshold->setTickPosition(QSlider::TicksBelow);
+    m_tbThreshold->setTickInterval(10);
+    m_tbThreshold->setMinimumWidth(200);
+    m_spnThreshold = new QDoubleSpinBox(m_results);
+    m_spnThreshold->setObjectName(QStringLiteral("spnThreshold"));
+    m_spnThreshold->setDecimals(1);
+    m_spnThreshold->setRange(dedupe::SearchOptions{}.keepFloor * 100, 99.9);
+    m_spnThreshold->setSingleStep(1.0);
+    m_spnThreshold->setKeyboardTracking(false);
+    m_lblThreshold = makeLabel(m_results, "lblThreshold", m_tbThreshold);
+    m_lblLegend = makeLabel(m_results, "lblLegend");
+    thresholdRow->addWidget(m_lblThreshold);
+    thresholdRow->addWidget(m_tbThreshold, 1);
+    thresholdRow->addWidget(m_spnThreshold);
+    thresholdRow->addSpacing(16);
+    thresholdRow->addWidget(m_lblLegend);
+    results->addLayout(thresholdRow);
+
+    m_splitter = new QSplitter(Qt::Vertical, m_results);
+    m_splitter->setObjectName(QStringLiteral("splResults"));
+    m_splitter->setChildrenCollapsible(false);
+    auto *groups = new QWidget(m_splitter);
+    auto *groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeWidget(groups);
     m_tree->setObjectName(QStringLiteral("tvClusters"));
-    m_tree->setGeometry(8, 60, 744, 336);
-    m_tree->setColumnCount(4);
     m_tree->setRootIsDecorated(true);
     m_tree->setUniformRowHeights(true);
+    m_tree->setAlternatingRowColors(false);
     m_tree->header()->setStretchLastSection(true);
-    for (int c : {0, 1, 2})
-        m_tree->setColumnWidth(c, QList<int>{96, 200, 210}[c]);
+    m_tree->header()->setResizeContentsPrecision(200);
+    m_lblGroups = makeLabel(groups, "lblGroups", m_tree);
+    groupsLayout->addWidget(m_lblGroups);
+    groupsLayout->addWidget(m_tree, 1);
 
-    const auto button = [this](const char *name, int x) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        b->setGeometry(x, 404, 120, 27);
-        return b;
-    };
-    m_btnGoto = button("btnGoto", 8);
-    m_btnSave = button("btnSave", 136);
-    m_btnClose = button("btnClose", 632);
+    auto *evidence = new QWidget(m_splitter);
+    auto *evidenceLayout = new QVBoxLayout(evidence);
+    evidenceLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pairRow = new QHBoxLayout;
+    m_cboPair = new QComboBox(evidence);
+    m_cboPair->setObjectName(QStringLiteral("cboPair"));
+    m_cboPair->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_lblPair = makeLabel(evidence, "lblPair", m_cboPair);
+    pairRow->addWidget(m_lblPair);
+    pairRow->addWidget(m_cboPair);
+    pairRow->addStretch(1);
+    evidenceLayout->addLayout(pairRow);
+    m_evidence = new QTreeWidget(evidence);
+    m_evidence->setObjectName(QStringLiteral("tvEvidence"));
+    m_evidence->setRootIsDecorated(false);
+    m_evidence->setUniformRowHeights(true);
+    m_evidence->setColumnCount(6);
+    m_evidence->header()->setStretchLastSection(true);
+    m_lblEvidence = makeLabel(evidence, "lblEvidence", m_evidence);
+    evidenceLayout->addWidget(m_lblEvidence);
+    evidenceLayout->addWidget(m_evidence, 1);
+    m_splitter->addWidget(groups);
+    m_splitter->addWidget(evidence);
+    m_splitter->setStretchFactor(0, 3);
+    m_splitter->setStretchFactor(1, 2);
+    results->addWidget(m_splitter, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_btnTakeOut = makeButton(this, "btnTakeOut");
+    m_btnNotSame = makeButton(this, "btnNotSame");
+    m_btnGoto = makeButton(this, "btnGoto");
+    m_btnSaveList = makeButton(this, "btnSaveList");
+    m_btnSave = makeButton(this, "btnSave");
+    m_btnClose = makeButton(this, "btnClose");
+    for (QPushButton *b : {m_btnTakeOut, m_btnNotSame, m_btnGoto})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    for (QPushButton *b : {m_btnSaveList, m_btnSave, m_btnClose})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    // Tab order follows the window from top to bottom.
+    QWidget *order[] = {m_btnCancelSearch, m_tbThreshold, m_spnThreshold, m_tree, m_cboPair, m_evidence,
+                        m_btnTakeOut, m_btnNotSame, m_btnGoto, m_btnSaveList, m_btnSave, m_btnClose};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connectGuarded(m_btnCancelSearch, &QPushButton::clicked, this, [this] { reject(); });
     connectGuarded(m_btnClose, &QPushButton::clicked, this, [this] { reject(); });
     connectGuarded(m_btnGoto, &QPushButton::clicked, this, [this] { btnGotoClick(); });
+    connectGuarded(m_btnTakeOut, &QPushButton::clicked, this, [this] { btnTakeOutClick(); });
+    connectGuarded(m_btnNotSame, &QPushButton::clicked, this, [this] { btnNotSameClick(); });
+    connectGuarded(m_btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connectGuarded(m_btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(m_tree, &QTreeWidget::itemActivated, this, [this] { guarded(this, [this] { btnGotoClick(); }); });
-    connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this] { m_btnGoto->setEnabled(!idOf(m_tree->currentItem()).isEmpty()); });
-    m_poll.setInterval(100);
-    connect(&m_poll, &QTimer::timeout, this, [this] { showProgress(); });
-
-    askReportPath = [this] {
-        return QFileDialog::getSaveFileName(this, CatalogueText(m_language, 191), QString(),
-                                            CatalogueText(m_language, 195) + QStringLiteral(" (*.csv)"));
-    };
-    const int catalogueLanguage = CatalogueLanguage;
-    applyLanguage(1);
-    CatalogueLanguage = catalogueLanguage;
+    connectGuarded(m_tree, &QTreeWidget::itemActivated, this, [this] {
+        if (currentMember() >= 0)
+            btnGotoClick();
+    });
+    auto *takeOut = new QShortcut(QKeySequence::Delete, m_tree, nullptr, nullptr, Qt::WidgetShortcut);
+    connectGuarded(takeOut, &QShortcut::activated, this, [this] { btnTakeOutClick(); });
+    connectGuarded(m_tree, &QTreeWidget::currentItemChanged, this, [this] { fillPairs(); });
+    connectGuarded(m_cboPair, &QComboBox::currentIndexChanged, this, [this] { fillEvidence(); });
+    connect(m_tbThreshold, &QSlider::valueChanged, this, [this](int percent) {
+        if (!m_syncing)
+            guarded(this, [this, percent] { setThreshold(percent / 100.0); });
+    });
+    connect(m_spnThreshold, &QDoubleSpinBox::valueChanged, this, [this](double percent) {
+        if (!m_syncing)
+            guarded(this, [this, percent] { setThreshold(percent / 100.0); });
+    });
 }
-
-TfrmListDupes::~TfrmListDupes() { stopSearch(); }
 
 void TfrmListDupes::applyLanguage(int language)
 {
@@ -90,41 +214,76 @@ void TfrmListDupes::applyLanguage(int language)
     const auto text = [language](int key) { return CatalogueText(language, key); };
     setWindowTitle(text(166));
     m_btnCancelSearch->setText(text(91));
-    m_btnGoto->setText(text(152));
-    m_btnSave->setText(text(191));
-    m_btnClose->setText(text(192));
-    m_tree->setHeaderLabels({text(135), text(77), text(124), text(169)});
-    if (!isSearching() && !m_contacts.isEmpty())
+    m_lblThreshold->setText(text(300));
+    m_spnThreshold->setLocale(localeOf(language));
+    const QString percent = text(301);
+    m_spnThreshold->setPrefix(percent.section(QStringLiteral("%1"), 0, 0));
+    m_spnThreshold->setSuffix(percent.section(QStringLiteral("%1"), 1));
+    m_lblLegend->setText(text(316).arg(kDiffersMark));
+    m_lblGroups->setText(text(314));
+    m_lblPair->setText(text(313));
+    m_lblEvidence->setText(text(315));
+    m_btnTakeOut->setText(text(307));
+    m_btnNotSame->setText(text(308));
+    m_btnGoto->setText(text(311));
+    m_btnSaveList->setText(text(309));
+    m_btnSave->setText(text(310));
+    m_btnClose->setText(text(312));
+    m_columnsSized = false;
+    if (isSearching())
+        showProgress();
+    else if (m_hasResult)
         fillTree();
 }
 
-void TfrmListDupes::startSearch(QList<ListedContact> contacts, QList<ContactKeyRow> keys,
-                                const DuplicateSearchOptions &options, int threads)
+void TfrmListDupes::showSearching(bool searching)
+{
+    m_progress->setVisible(searching);
+    m_btnCancelSearch->setVisible(searching);
+    m_results->setVisible(!searching);
+    for (QPushButton *b : {m_btnTakeOut, m_btnNotSame, m_btnGoto, m_btnSaveList, m_btnSave})
+        b->setVisible(!searching);
+    m_btnClose->setVisible(!searching);
+    if (searching)
+        m_btnCancelSearch->setFocus();
+}
+
+void TfrmListDupes::startSearch(dedupe::ListInput list, int threads)
 {
     stopSearch();
-    m_contacts = std::move(contacts);
-    m_keys = std::move(keys);
-    m_options = options;
+    m_list = std::move(list);
+    m_result = {};
+    m_decisions = {};
     m_clusters.clear();
+    m_hasResult = false;
     m_chosenId.clear();
     m_tree->clear();
-    m_summary->setText(CatalogueText(m_language, 193));
+    m_evidence->clear();
+    m_cboPair->clear();
     m_progress->setValue(0);
-    m_progress->show();
-    m_btnCancelSearch->show();
-    m_btnGoto->setEnabled(false);
-    m_btnSave->setEnabled(false);
-    m_control = std::make_unique<SearchControl>();
+    showSearching(true);
+    m_progressState = std::make_unique<dedupe::Progress>();
+    showProgress();
     const int generation = ++m_generation;
-    m_worker = std::thread([this, threads, generation, control = m_control.get()] {
-        QList<MatchedPair> pairs = findListDuplicates(m_engine, m_keys, m_options, threads, *control);
+    dedupe::SearchOptions options;
+    options.threads = qMax(1, threads);
+    m_worker = std::thread([this, options, generation, progress = m_progressState.get()] {
+        dedupe::SearchResult result;
+        QString failure;
+        try {
+            result = dedupe::search(m_engine, m_list, options, *progress);
+        } catch (const Failure &f) {
+            failure = f.message();
+        } catch (const std::exception &e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
         // Delivered on the window's own thread; dropped if the window is gone,
         // ignored if another search has begun since.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, pairs = std::move(pairs)]() mutable {
+            [this, generation, result = std::move(result), failure]() mutable {
                 if (generation == m_generation)
-                    searchFinished(std::move(pairs));
+                    guarded(this, [&] { searchFinished(std::move(result), failure); });
             },
             Qt::QueuedConnection);
     });
@@ -134,93 +293,318 @@ void TfrmListDupes::startSearch(QList<ListedContact> contacts, QList<ContactKeyR
 void TfrmListDupes::stopSearch()
 {
     m_poll.stop();
-    if (m_control)
-        m_control->cancel = true;
+    if (m_progressState)
+        m_progressState->cancel = true;
     if (m_worker.joinable())
         m_worker.join();
 }
 
 void TfrmListDupes::showProgress()
 {
-    if (!m_control || m_control->total <= 0)
+    if (!m_progressState)
         return;
-    m_progress->setValue(int(qMin<qint64>(kProgressSteps, m_control->done * kProgressSteps / m_control->total)));
+    const int stage = qBound(0, m_progressState->stage.load(), 3);
+    m_summary->setText(CatalogueText(m_language, kStageKeys[stage]));
+    const qint64 total = m_progressState->total;
+    if (total > 0)
+        m_progress->setValue(int(qMin<qint64>(kProgressSteps, m_progressState->done * kProgressSteps / total)));
 }
 
-void TfrmListDupes::searchFinished(QList<MatchedPair> pairs)
+void TfrmListDupes::searchFinished(dedupe::SearchResult result, QString failure)
 {
-    const bool cancelled = m_control && m_control->cancel.load();
+    const bool cancelled = (m_progressState && m_progressState->cancel.load()) || result.cancelled;
     stopSearch();
     if (cancelled)
         return;
-    m_clusters = clusterPairs(int(m_contacts.size()), pairs);
-    m_progress->hide();
-    m_btnCancelSearch->hide();
+    if (!failure.isEmpty()) {
+        reject();
+        throw Failure(failure);
+    }
+    showResult(std::move(m_list), std::move(result));
+}
+
+void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult result)
+{
+    m_list = std::move(list);
+    m_result = std::move(result);
+    m_decisions = {};
+    m_hasResult = true;
+    m_columnsSized = false;
+    m_chosenId.clear();
+    showSearching(false);
+    m_syncing = true;
+    m_threshold = dedupe::kDefaultThreshold;
+    m_tbThreshold->setValue(qRound(m_threshold * 100));
+    m_spnThreshold->setValue(m_threshold * 100);
+    m_syncing = false;
+    formClusters();
+    m_tree->setFocus();
+}
+
+void TfrmListDupes::setThreshold(double threshold)
+{
+    m_syncing = true;
+    m_tbThreshold->setValue(qRound(threshold * 100));
+    m_spnThreshold->setValue(threshold * 100);
+    m_syncing = false;
+    if (std::abs(threshold - m_threshold) < 1e-9 || !m_hasResult)
+        return;
+    m_threshold = threshold;
+    formClusters();
+}
+
+void TfrmListDupes::formClusters()
+{
+    m_clusters = dedupe::formClusters(int(m_list.records.size()), m_result.pairs, m_threshold, m_decisions);
     fillTree();
 }
 
 void TfrmListDupes::fillTree()
 {
     const auto text = [this](int key) { return CatalogueText(m_language, key); };
+    const QLocale locale = localeOf(m_language);
+    // The place in the results survives a re-forming: the same contact, or
+    // the group in the same place.
+    const int keepMember = currentMember();
+    const int keepCluster = currentCluster();
+
+    QStringList headers{text(135)};
+    if (!m_columnsSized) {
+        m_columns = resultColumns(m_list, m_language);
+        for (const ResultColumn &c : m_columns)
+            headers.append(c.header);
+    }
     m_tree->clear();
+    if (!m_columnsSized) {
+        m_tree->setColumnCount(int(headers.size()));
+        m_tree->setHeaderLabels(headers);
+    }
+
     qsizetype inClusters = 0;
     QList<QTreeWidgetItem *> tops;
     tops.reserve(m_clusters.size());
+    QTreeWidgetItem *select = nullptr;
+    QFont bold = m_tree->font();
+    bold.setBold(true);
     for (qsizetype c = 0; c < m_clusters.size(); ++c) {
-        const DuplicateCluster &cluster = m_clusters[c];
+        const dedupe::Cluster &cluster = m_clusters[c];
         inClusters += cluster.members.size();
-        auto *top = new QTreeWidgetItem({text(167).arg(c + 1).arg(cluster.members.size())});
-        for (int member : cluster.members) {
-            const ListedContact &contact = m_contacts.at(member);
-            const MatchedPair &link = bestLink(cluster, member);
-            const int other = link.a == member ? link.b : link.a;
-            const auto score = [](int s) { return s < 0 ? QStringLiteral("-") : QString::number(s); };
-            auto *item = new QTreeWidgetItem(top, {contact.id, contactName(contact.fields), contact.fields[4],
-                                                   text(190).arg(m_contacts.at(other).id, score(link.firstName),
-                                                                 score(link.surname), score(link.company))});
-            item->setData(0, kIdRole, contact.id);
+        auto *top = new QTreeWidgetItem({text(303).arg(locale.toString(c + 1),
+                                                      locale.toString(cluster.members.size()),
+                                                      percentText(m_language, cluster.probability))});
+        top->setData(0, kClusterRole, int(c));
+        top->setData(0, kMemberRole, -1);
+        std::vector<QList<Agreement>> agreement;
+        for (const ResultColumn &column : m_columns) {
+            QStringList values;
+            for (int member : cluster.members)
+                values.append(comparableValue(m_list, column.source, columnValue(m_list.records.at(member), column.source)));
+            agreement.push_back(agreementOf(values));
+        }
+        for (qsizetype i = 0; i < cluster.members.size(); ++i) {
+            const int member = cluster.members[i];
+            const dedupe::Record &record = m_list.records.at(member);
+            auto *item = new QTreeWidgetItem(top);
+            item->setText(0, record.id);
+            item->setData(0, kClusterRole, int(c));
+            item->setData(0, kMemberRole, member);
+            for (qsizetype k = 0; k < m_columns.size(); ++k) {
+                const int col = int(k) + 1;
+                const QString value = columnValue(record, m_columns[k].source);
+                switch (agreement[size_t(k)][i]) {
+                case Agreement::Differs:
+                    item->setText(col, kDiffersMark + QLatin1Char(' ') + value);
+                    item->setFont(col, bold);
+                    item->setBackground(col, kDiffersTint);
+                    break;
+                case Agreement::Agrees:
+                    item->setText(col, value);
+                    item->setBackground(col, kAgreesTint);
+                    break;
+                case Agreement::Alone:
+                    item->setText(col, value);
+                    break;
+                case Agreement::Empty:
+                    break;
+                }
+                if (value.size() > kLongValue)
+                    item->setToolTip(col, value);
+            }
+            if (member == keepMember)
+                select = item;
         }
         tops.append(top);
     }
     m_tree->addTopLevelItems(tops);
-    for (QTreeWidgetItem *top : tops) {
+    for (QTreeWidgetItem *top : tops)
         top->setFirstColumnSpanned(true);
-        top->setExpanded(true);
+    m_tree->expandAll();
+    // Columns are sized once per result and language: moving the threshold
+    // must not measure every row again, nor make the columns jump.
+    if (!m_columnsSized) {
+        m_tree->header()->resizeSections(QHeaderView::ResizeToContents);
+        for (int col = 1; col < m_tree->columnCount(); ++col)
+            m_tree->setColumnWidth(col, qBound(60, m_tree->columnWidth(col), 260));
+        m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), 70));
+        m_columnsSized = true;
     }
-    m_summary->setText(m_clusters.isEmpty()
-                           ? text(194)
-                           : text(168).arg(m_clusters.size()).arg(inClusters).arg(m_contacts.size()));
-    m_btnSave->setEnabled(!m_clusters.isEmpty());
-    if (!tops.isEmpty())
-        m_tree->setCurrentItem(tops.front()->child(0));
+
+    m_summary->setText(m_clusters.isEmpty() ? text(194)
+                                            : text(302).arg(locale.toString(m_clusters.size()),
+                                                            locale.toString(inClusters),
+                                                            locale.toString(m_list.records.size())));
+    if (!select && !tops.isEmpty())
+        select = tops[qBound(qsizetype(0), qsizetype(keepCluster), tops.size() - 1)];
+    if (select && select->childCount() > 0)
+        select = select->child(0);
+    m_tree->setCurrentItem(select);
+    if (select)
+        m_tree->scrollToItem(select);
+    fillPairs();
 }
 
-QString TfrmListDupes::idOf(const QTreeWidgetItem *item) const
+int TfrmListDupes::currentMember() const
 {
-    return item ? item->data(0, kIdRole).toString() : QString();
+    const QTreeWidgetItem *item = m_tree->currentItem();
+    return item ? item->data(0, kMemberRole).toInt() : -1;
+}
+
+int TfrmListDupes::currentCluster() const
+{
+    const QTreeWidgetItem *item = m_tree->currentItem();
+    return item ? item->data(0, kClusterRole).toInt() : -1;
+}
+
+int TfrmListDupes::currentPair() const
+{
+    return m_cboPair->currentIndex() >= 0 ? m_cboPair->currentData().toInt() : -1;
+}
+
+void TfrmListDupes::fillPairs()
+{
+    const int c = currentCluster();
+    const int member = currentMember();
+    // The chosen contact's links, strongest first; a group of thousands of
+    // namesakes holds far more links than anyone reads.
+    QList<int> links;
+    if (c >= 0 && c < m_clusters.size())
+        for (int link : m_clusters[c].links) {
+            const dedupe::ScoredPair &p = m_result.pairs.at(link);
+            if (member < 0 || p.a == member || p.b == member)
+                links.append(link);
+        }
+    const auto stronger = [this](int x, int y) {
+        return m_result.pairs[x].probability > m_result.pairs[y].probability;
+    };
+    const qsizetype shown = qMin<qsizetype>(links.size(), kPairsShown);
+    std::partial_sort(links.begin(), links.begin() + shown, links.end(), stronger);
+    links.resize(shown);
+    const QSignalBlocker block(m_cboPair);
+    m_cboPair->clear();
+    for (int link : links) {
+        const dedupe::ScoredPair &p = m_result.pairs.at(link);
+        m_cboPair->addItem(CatalogueText(m_language, 335).arg(m_list.records.at(p.a).id, m_list.records.at(p.b).id,
+                                                              percentText(m_language, p.probability)),
+                           link);
+    }
+    m_cboPair->setCurrentIndex(links.isEmpty() ? -1 : 0);
+    fillEvidence();
+}
+
+void TfrmListDupes::fillEvidence()
+{
+    m_evidence->clear();
+    const int link = currentPair();
+    const auto text = [this](int key) { return CatalogueText(m_language, key); };
+    QStringList headers{text(317), text(135), text(135), text(318), text(319), text(320)};
+    if (link >= 0) {
+        const dedupe::ScoredPair &pair = m_result.pairs.at(link);
+        headers[1] += QLatin1Char(' ') + m_list.records.at(pair.a).id;
+        headers[2] += QLatin1Char(' ') + m_list.records.at(pair.b).id;
+        QList<QTreeWidgetItem *> items;
+        for (const EvidenceRow &row : evidenceRows(m_list, m_result.model, pair, m_language)) {
+            auto *item = new QTreeWidgetItem({row.name, row.valueA, row.valueB, row.level, row.weight, row.reason});
+            for (int col : {1, 2, 3, 5})
+                item->setToolTip(col, item->text(col));
+            item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+            if (row.missing)
+                for (int col = 0; col < 6; ++col)
+                    item->setForeground(col, palette().color(QPalette::Disabled, QPalette::Text));
+            items.append(item);
+        }
+        m_evidence->addTopLevelItems(items);
+    }
+    m_evidence->setHeaderLabels(headers);
+    m_evidence->header()->resizeSections(QHeaderView::ResizeToContents);
+    updateButtons();
+}
+
+void TfrmListDupes::updateButtons()
+{
+    const bool member = currentMember() >= 0;
+    m_btnTakeOut->setEnabled(member);
+    m_btnGoto->setEnabled(member);
+    m_btnNotSame->setEnabled(currentPair() >= 0);
+    m_btnSave->setEnabled(m_hasResult);
+    m_btnSaveList->setEnabled(m_hasResult);
+    m_cboPair->setEnabled(m_cboPair->count() > 0);
+}
+
+void TfrmListDupes::btnTakeOutClick()
+{
+    const int member = currentMember();
+    if (member < 0)
+        return;
+    m_decisions.takenOut.insert(member);
+    formClusters();
+}
+
+void TfrmListDupes::btnNotSameClick()
+{
+    const int link = currentPair();
+    if (link < 0)
+        return;
+    const dedupe::ScoredPair &pair = m_result.pairs.at(link);
+    m_decisions.differentPeople.insert({pair.a, pair.b});
+    formClusters();
 }
 
 void TfrmListDupes::btnGotoClick()
 {
-    const QString id = idOf(m_tree->currentItem());
-    if (id.isEmpty())
+    const int member = currentMember();
+    if (member < 0)
         return;
-    m_chosenId = id;
+    m_chosenId = m_list.records.at(member).id;
     accept();
+}
+
+void TfrmListDupes::save(int titleKey, const std::function<QByteArray()> &bytes)
+{
+    const QString title = CatalogueText(m_language, titleKey).remove(QLatin1Char('&'));
+    const QString path = askSavePath ? askSavePath(title) : QString();
+    if (!path.isEmpty())
+        dedupe::writeWhole(path, bytes());
+}
+
+void TfrmListDupes::btnSaveListClick()
+{
+    save(309, [this] { return dedupe::formatDeduplicated(m_list, m_clusters); });
 }
 
 void TfrmListDupes::btnSaveClick()
 {
-    const QString path = askReportPath ? askReportPath() : QString();
-    if (path.isEmpty())
-        return;
-    writeListReport(path, m_clusters, m_contacts);
+    save(310, [this] { return dedupe::formatReport(m_list, m_result.pairs, m_clusters); });
 }
 
 void TfrmListDupes::reject()
 {
-    // The close box, Escape, Cancel and Close all end a running search first.
-    stopSearch();
+    // The close box, Escape, Cancel and Close all end a running search first;
+    // a cancelled search leaves no result to reopen.
+    if (isSearching()) {
+        stopSearch();
+        m_hasResult = false;
+    }
+    m_chosenId.clear();
     FixedDialog::reject();
 }
 

@@ -1,10 +1,15 @@
 #pragma once
-// The duplicates inside the whole contact list: the search runs on worker
-// threads while the window shows its progress; then the clusters, largest
-// first, each with its contacts and the scores that joined them. A contact can
-// be chosen to go to it, and the result saved as a CSV report.
-#include "lists/ListDuplicates.h"
-#include "lists/ListReport.h"
+// The duplicates inside the whole contact list. The search runs on a worker
+// thread while the window shows its progress; then the groups of contacts
+// that are likely one person, each member a row with its fields side by side,
+// and for a chosen pair the evidence that joined it. The threshold re-forms
+// the groups from the scored pairs at once; the user can take a contact out of
+// its group or say that two contacts are different people, go to a contact,
+// and save the de-duplicated list or a report.
+//
+// The window is not modal: closing the main window must reach it during a
+// search. The capture page keeps the list still while it is open.
+#include "lists/Dedupe.h"
 #include "widgets/FixedDialog.h"
 
 #include <QTimer>
@@ -13,15 +18,20 @@
 #include <memory>
 #include <thread>
 
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSlider;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tarnwick {
 
 class Engine;
+struct ResultColumn;
 
 class TfrmListDupes : public ui::FixedDialog {
     Q_OBJECT
@@ -30,18 +40,27 @@ public:
     ~TfrmListDupes() override;
     void applyLanguage(int language) override;
 
-    // Starts the search of `contacts` (keys alike, same order); exec() shows it.
-    void startSearch(QList<ListedContact> contacts, QList<ContactKeyRow> keys, const DuplicateSearchOptions &options,
-                     int threads);
+    // Starts searching `list` on `threads` threads; show() shows it.
+    void startSearch(dedupe::ListInput list, int threads);
+    // Shows a search's result as if it had just finished.
+    void showResult(dedupe::ListInput list, dedupe::SearchResult result);
     bool isSearching() const { return m_worker.joinable(); }
-    // Cancels a running search and waits for its threads.
+    // A finished search's result is held (until the next search).
+    bool hasResult() const { return m_hasResult; }
+    // Cancels a running search and waits for its thread.
     void stopSearch();
-    // The ID of the contact chosen with Go to, or empty.
-    QString chosenId() const { return m_chosenId; }
-    const QList<DuplicateCluster> &clusters() const { return m_clusters; }
 
-    // Where Save Report writes; a file dialog unless a test says otherwise.
-    std::function<QString()> askReportPath;
+    // The ID of the contact chosen with Go to record, or empty.
+    QString chosenId() const { return m_chosenId; }
+    const QList<dedupe::Cluster> &clusters() const { return m_clusters; }
+    const dedupe::Decisions &decisions() const { return m_decisions; }
+    const dedupe::ListInput &list() const { return m_list; }
+    const dedupe::SearchResult &result() const { return m_result; }
+    double threshold() const { return m_threshold; }
+
+    // Where a save writes, asked with the dialog's title; a file dialog unless
+    // a test says otherwise.
+    std::function<QString(const QString &title)> askSavePath;
 
     QTreeWidget *tvClusters() const { return m_tree; }
 
@@ -49,32 +68,64 @@ public:
     void reject() override;
 
 private:
-    void searchFinished(QList<MatchedPair> pairs);
+    void buildControls();
+    void searchFinished(dedupe::SearchResult result, QString failure);
     void showProgress();
+    void showSearching(bool searching);
+    void setThreshold(double threshold);
+    void formClusters();
     void fillTree();
+    void fillPairs();
+    void fillEvidence();
+    void updateButtons();
+    int currentMember() const;
+    int currentCluster() const;
+    int currentPair() const;
+    void btnTakeOutClick();
+    void btnNotSameClick();
     void btnGotoClick();
+    void btnSaveListClick();
     void btnSaveClick();
-    QString idOf(const QTreeWidgetItem *item) const;
+    void save(int titleKey, const std::function<QByteArray()> &bytes);
 
     Engine &m_engine;
     QLabel *m_summary = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_btnCancelSearch = nullptr;
+    QWidget *m_results = nullptr;
+    QLabel *m_lblThreshold = nullptr;
+    QSlider *m_tbThreshold = nullptr;
+    QDoubleSpinBox *m_spnThreshold = nullptr;
+    QLabel *m_lblLegend = nullptr;
+    QLabel *m_lblGroups = nullptr;
+    QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;
+    QLabel *m_lblPair = nullptr;
+    QComboBox *m_cboPair = nullptr;
+    QLabel *m_lblEvidence = nullptr;
+    QTreeWidget *m_evidence = nullptr;
+    QPushButton *m_btnTakeOut = nullptr;
+    QPushButton *m_btnNotSame = nullptr;
     QPushButton *m_btnGoto = nullptr;
+    QPushButton *m_btnSaveList = nullptr;
     QPushButton *m_btnSave = nullptr;
     QPushButton *m_btnClose = nullptr;
     QTimer m_poll;
 
-    QList<ListedContact> m_contacts;
-    QList<ContactKeyRow> m_keys;
-    DuplicateSearchOptions m_options;
-    std::unique_ptr<SearchControl> m_control;
+    dedupe::ListInput m_list;
+    dedupe::SearchResult m_result;
+    dedupe::Decisions m_decisions;
+    QList<dedupe::Cluster> m_clusters;
+    QList<ResultColumn> m_columns;
+    double m_threshold = dedupe::kDefaultThreshold;
+    bool m_hasResult = false;
+    std::unique_ptr<dedupe::Progress> m_progressState;
     std::thread m_worker;
-    QList<DuplicateCluster> m_clusters;
     QString m_chosenId;
     int m_language = 1;
     int m_generation = 0;  // of the search whose result counts
+    bool m_syncing = false;  // slider and number follow each other
+    bool m_columnsSized = false;  // for the current result and language
 };
 
 }  // namespace tarnwick

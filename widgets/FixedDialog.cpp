@@ -4,13 +4,18 @@
 
 namespace tarnwick::ui {
 
-FixedDialog::FixedDialog(const char *objectName, const QString &caption, const QSize &clientSize, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+FixedDialog::FixedDialog(const char *objectName, const QString &caption, const QSize &clientSize, QWidget *parent,
+                         Sizing sizing)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          (sizing == Sizing::Resizable ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags()))
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
     setFont(baseFont());
-    setFixedSize(clientSize);
+    if (sizing == Sizing::Fixed)
+        setFixedSize(clientSize);
+    else
+        resize(clientSize);
     setModal(true);
 }
 

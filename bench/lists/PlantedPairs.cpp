@@ -23,7 +23,7 @@ QList<PlantedPair> readPlantedPairs(const QString &path)
 }
 
 QMap<QString, KindTally> tallyPlanted(const QList<PlantedPair> &planted, int count,
-                                      const QList<DuplicateCluster> &clusters)
+                                      const QList<dedupe::Cluster> &clusters)
 {
     std::vector<int> clusterOf(size_t(count), -1);
     for (int c = 0; c < clusters.size(); ++c)

@@ -1,7 +1,7 @@
 #pragma once
 // The planted pairs that make_list.py writes beside a list, and how many of
 // each kind a search put in one cluster.
-#include "lists/ListDuplicates.h"
+#include "lists/Dedupe.h"
 
 #include <QList>
 #include <QMap>
@@ -25,6 +25,6 @@ struct KindTally : Tally {
 };
 
 QMap<QString, KindTally> tallyPlanted(const QList<PlantedPair> &planted, int count,
-                                      const QList<DuplicateCluster> &clusters);
+                                      const QList<dedupe::Cluster> &clusters);
 
 }  // namespace tarnwick

@@ -2,25 +2,28 @@
 // written by make_list.py:
 //     list_bench LIST.csv [SMALL.csv]
 // LIST (100,000 contacts): opening through the capture page, the search on 1
-// and 2 threads, the planted pairs, peak memory with the result window filled,
-// and the single-contact check at that size. SMALL (10,000 contacts): recall
-// of blocking against comparing every pair, and its planted pairs.
+// and 2 threads, the planted pairs in one cluster at the default threshold,
+// peak memory with the result window filled, and the single-contact check at
+// that size. SMALL (10,000 contacts): recall of blocking against comparing
+// every pair, and its planted pairs.
 // Not a test: run by hand from the run folder.
 #include "PlantedPairs.h"
 #include "capture/CapturePage.h"
 #include "capture/ContactGrid.h"
+#include "capture/DuplicateSearch.h"
+#include "capture/OpenedList.h"
+#include "capture/TfrmListDupes.h"
 #include "lists/ContactKeys.h"
 #include "lists/ContactListFile.h"
 #include "i18n/ListTexts.h"
 #include "lists/ContactRecord.h"
-#include "capture/DuplicateSearch.h"
-#include "lists/ListDuplicates.h"
-#include "capture/TfrmListDupes.h"
+#include "lists/Dedupe.h"
 #include "core/Failure.h"
 #include "engine/VeskorEngine.h"
 #include "widgets/TAdvStringGrid.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -82,53 +85,45 @@ void openList(CapturePage &page, const QString &path, bool print)
     }
 }
 
-QList<ContactKeyRow> keysOfGrid(const TAdvStringGrid &grid)
-{
-    QList<ContactKeyRow> keys;
-    const int end = entryRow(&grid);
-    keys.reserve(end - 1);
-    for (int row = 1; row < end; ++row)
-        keys.append({grid.cell(row, contact::kFirstNamePhkColumn), grid.cell(row, contact::kSurnamePhkColumn),
-                     grid.cell(row, contact::kCompanyPhkColumn)});
-    return keys;
-}
-
 struct Search {
-    QList<MatchedPair> pairs;
-    qint64 comparisons = 0;
+    dedupe::SearchResult result;
     double ms = 0, cpu = 0;
 };
 
-bool samePairs(const QList<MatchedPair> &x, const QList<MatchedPair> &y)
+Search search(Engine &engine, const dedupe::ListInput &list, int threads, bool allPairs)
 {
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const MatchedPair &p, const MatchedPair &q) {
-        return p.a == q.a && p.b == q.b && p.firstName == q.firstName && p.surname == q.surname &&
-               p.company == q.company;
-    });
-}
-
-Search search(Engine &engine, const QList<ContactKeyRow> &keys, int threads, Blocking blocking)
-{
-    SearchControl control;
+    dedupe::Progress progress;
+    dedupe::SearchOptions options;
+    options.threads = threads;
+    options.allPairs = allPairs;
     QElapsedTimer timer;
     timer.start();
     Search s;
     const double cpuStart = cpuMs();
-    s.pairs = findListDuplicates(engine, keys, DuplicateSearchOptions{}, threads, control, blocking);
+    s.result = dedupe::search(engine, list, options, progress);
     s.ms = msSince(timer);
     s.cpu = cpuMs() - cpuStart;
-    s.comparisons = control.total;
     return s;
 }
 
-void printPlanted(const QString &listPath, int count, const QList<MatchedPair> &pairs)
+// The pairs a search accepts at the default threshold, as (a, b).
+QList<std::pair<int, int>> accepted(const dedupe::SearchResult &result)
+{
+    QList<std::pair<int, int>> pairs;
+    for (const dedupe::ScoredPair &p : result.pairs)
+        if (p.probability >= dedupe::kDefaultThreshold)
+            pairs.append({p.a, p.b});
+    return pairs;
+}
+
+void printPlanted(const QString &listPath, int count, const dedupe::SearchResult &result)
 {
     const QList<PlantedPair> planted = readPlantedPairs(sidePath(listPath));
     if (planted.isEmpty()) {
         std::printf("planted pairs: none listed in %s\n", qPrintable(sidePath(listPath)));
         return;
     }
-    const auto tally = tallyPlanted(planted, count, clusterPairs(count, pairs));
+    const auto tally = tallyPlanted(planted, count, dedupe::formClusters(count, result.pairs, dedupe::kDefaultThreshold));
     Tally all;
     for (auto it = tally.cbegin(); it != tally.cend(); ++it) {
         QStringList languages;
@@ -143,73 +138,49 @@ void printPlanted(const QString &listPath, int count, const QList<MatchedPair> &
                 100.0 * all.found / all.planted);
 }
 
-// Keys as a list keyed by one language's rules would have them if every
-// contact were keyed in the language of its Language column.
-QList<ContactKeyRow> keysInOwnLanguages(Engine &engine, const QString &path)
+// Of the pairs the model accepts comparing every pair, the share blocking compares too.
+void recallOfBlocking(Engine &engine, const dedupe::ListInput &list, const QString &path)
 {
-    const ContactList list = readContactList(path);
-    QList<ContactKeyRow> keys;
-    keys.reserve(list.contacts.size());
-    for (qsizetype i = 0; i < list.contacts.size(); ++i) {
-        const contact::Fields &f = list.contacts[i];
-        const ContactKeys k = deriveContactKeys(engine, qMax(1, list.languages[i]), f[1], f[2], f[4]);
-        keys.append({k.firstName, k.surname, k.company});
-    }
-    return keys;
-}
-
-void recallOfBlocking(Engine &engine, const QList<ContactKeyRow> &keys, const QString &path)
-{
-    const Search blocked = search(engine, keys, 2, Blocking::Keys);
-    const Search all = search(engine, keys, 2, Blocking::AllPairs);
+    const Search blocked = search(engine, list, 2, false);
+    const Search all = search(engine, list, 2, true);
+    const QList<std::pair<int, int>> kept = accepted(blocked.result);
+    const QList<std::pair<int, int>> wanted = accepted(all.result);
     qsizetype common = 0;
-    QStringList missed;
-    for (const MatchedPair &p : all.pairs) {
-        if (std::binary_search(blocked.pairs.begin(), blocked.pairs.end(), p,
-                               [](const MatchedPair &x, const MatchedPair &y) {
-                                   return std::pair(x.a, x.b) < std::pair(y.a, y.b);
-                               })) {
-            ++common;
-            continue;
-        }
-        const auto row = [&keys](int i) {
-            return QStringLiteral("%1/%2/%3").arg(keys[i].firstName, keys[i].surname, keys[i].company);
-        };
-        missed.append(QStringLiteral("  missed by blocking: %1 = %2").arg(row(p.a), row(p.b)));
-    }
-    std::printf("  recall of blocking at %lld contacts: %lld / %lld pairs = %.2f %% (target >= 99 %%); "
+    for (const auto &p : wanted)
+        common += std::binary_search(kept.begin(), kept.end(), p) ? 1 : 0;
+    std::printf("  recall of blocking at %lld contacts: %lld / %lld accepted pairs = %.2f %% (target >= 99.5 %%); "
                 "blocked %lld comparisons in %.0f ms, all pairs %lld in %.0f ms (2 threads)\n",
-                static_cast<long long>(keys.size()), static_cast<long long>(common),
-                static_cast<long long>(all.pairs.size()),
-                all.pairs.isEmpty() ? 100.0 : 100.0 * double(common) / double(all.pairs.size()),
-                static_cast<long long>(blocked.comparisons), blocked.ms, static_cast<long long>(all.comparisons),
-                all.ms);
-    for (const QString &line : missed)
-        std::printf("%s\n", qPrintable(line));
+                static_cast<long long>(list.records.size()), static_cast<long long>(common),
+                static_cast<long long>(wanted.size()),
+                wanted.isEmpty() ? 100.0 : 100.0 * double(common) / double(wanted.size()),
+                static_cast<long long>(blocked.result.comparisons), blocked.ms,
+                static_cast<long long>(all.result.comparisons), all.ms);
     std::printf("  planted pairs with blocking:\n");
-    printPlanted(path, int(keys.size()), blocked.pairs);
-    std::printf("  planted pairs comparing every pair:\n");
-    printPlanted(path, int(keys.size()), all.pairs);
+    printPlanted(path, int(list.records.size()), blocked.result);
 }
 
-// The result window as the button opens it, closed once the search is over.
+// The result window as the button opens it, closed once its search is over.
 double resultWindow(CapturePage &page)
 {
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&page] {
-        TfrmListDupes *dialog = page.listDupes();
-        // The search's end joins its thread and fills the tree in one step.
-        if (dialog->isVisible() && !dialog->isSearching())
-            dialog->reject();
-    });
-    closer.start();
     QElapsedTimer timer;
     timer.start();
     page.sbFindDuplicatesClick();
+    TfrmListDupes *dialog = page.listDupes();
+    while (dialog->isSearching() || !dialog->hasResult())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = msSince(timer);
     std::printf("result window: %lld clusters shown after %.0f ms (%d threads)\n",
-                static_cast<long long>(page.listDupes()->clusters().size()), ms, QThread::idealThreadCount());
+                static_cast<long long>(dialog->clusters().size()), ms, page.listSearchThreads);
+    // The threshold as the user moves it: the groups re-formed and shown again.
+    auto *number = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnThreshold"));
+    for (double percent : {70.0, 30.0}) {
+        QElapsedTimer moved;
+        moved.start();
+        number->setValue(percent);
+        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms (target < 500 ms)\n", percent,
+                    static_cast<long long>(dialog->clusters().size()), msSince(moved));
+    }
+    dialog->reject();
     return ms;
 }
 
@@ -255,11 +226,8 @@ int main(int argc, char **argv)
         if (argc > 2) {
             const QString small = QString::fromLocal8Bit(argv[2]);
             openList(page, small, false);
-            std::printf("%s, keyed as the program keys it (engine language %d):\n", qPrintable(small),
-                        state.EngineLanguage);
-            recallOfBlocking(engine, keysOfGrid(*page.sgDemo()), small);
-            std::printf("%s, each contact keyed in its own language:\n", qPrintable(small));
-            recallOfBlocking(engine, keysInOwnLanguages(engine, small), small);
+            std::printf("%s:\n", qPrintable(small));
+            recallOfBlocking(engine, listInputOf(*page.sgDemo(), page.openedList(), 1), small);
         }
 
         QElapsedTimer timer;
@@ -269,24 +237,20 @@ int main(int argc, char **argv)
         openList(page, big, true);
         std::printf("peak memory after opening: %.0f MB\n", peakMb());
 
-        const QList<ContactKeyRow> keys = keysOfGrid(*page.sgDemo());
-        const Search one = search(engine, keys, 1, Blocking::Keys);
-        const Search two = search(engine, keys, 2, Blocking::Keys);
+        const dedupe::ListInput list = listInputOf(*page.sgDemo(), page.openedList(), 1);
+        const Search one = search(engine, list, 1, false);
+        const Search two = search(engine, list, 2, false);
+        const bool same = accepted(one.result) == accepted(two.result);
         std::printf("whole-list search at %lld contacts: 1 thread %.0f ms (CPU %.0f ms), 2 threads %.0f ms "
-                    "(CPU %.0f ms) (target < 10000 ms), speed-up %.2f; %lld comparisons, %lld pairs (%s on both)\n",
-                    static_cast<long long>(keys.size()), one.ms, one.cpu, two.ms, two.cpu, one.ms / two.ms,
-                    static_cast<long long>(two.comparisons), static_cast<long long>(two.pairs.size()),
-                    samePairs(one.pairs, two.pairs) ? "same" : "DIFFERENT");
-        printPlanted(big, int(keys.size()), two.pairs);
+                    "(CPU %.0f ms) (target < 10000 ms), speed-up %.2f; %lld comparisons, %lld pairs kept (%s on both)\n",
+                    static_cast<long long>(list.records.size()), one.ms, one.cpu, two.ms, two.cpu, one.ms / two.ms,
+                    static_cast<long long>(two.result.comparisons), static_cast<long long>(two.result.pairs.size()),
+                    same ? "same accepted pairs" : "DIFFERENT accepted pairs");
+        printPlanted(big, int(list.records.size()), two.result);
 
         resultWindow(page);
-        std::printf("peak memory with the result window filled: %.0f MB (target < 500 MB)\n", peakMb());
+        std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
         singleCheck(engine, page, state);
-        const QList<ContactKeyRow> ownKeys = keysInOwnLanguages(engine, big);
-        const Search own = search(engine, ownKeys, 2, Blocking::Keys);
-        std::printf("each contact keyed in its own language: 2 threads %.0f ms, %lld comparisons, %lld pairs\n",
-                    own.ms, static_cast<long long>(own.comparisons), static_cast<long long>(own.pairs.size()));
-        printPlanted(big, int(ownKeys.size()), own.pairs);
     } catch (const ListProblem &p) {
         std::fprintf(stderr, "list_bench: %s\n", qPrintable(listProblemText(1, p)));
         return 1;

@@ -4,11 +4,19 @@ as a CSV export (UTF-8, commas, a header row), with planted near-duplicates of
 known kinds, and beside it a file naming the planted pairs.
 
     make_list.py N OUT.csv [--seed S] [--planted SHARE]
+    make_list.py N OUT.csv --persons [--seed S] [--languages en,fr,...] [--dob|--no-dob]
+                 [--ids customer|member|tax] [--company] [--language-column] [--record-id]
+                 [--header-style export|snake|program] [--dob-format dmy|dmy.|dmy-|iso|mdy|mixed]
+                 [--noise F]
 
 OUT.csv gets N data rows; OUT.pairs.csv gets `row_a,row_b,kind,language`, rows
 counted from 1 after the header (row r is the list's contact r). Forenames are real;
 surnames, companies and streets are built from syllables and parts, so they are
 many and distinct. The same arguments always give the same files.
+
+With --persons it writes a labelled list of people instead (person_list.py):
+OUT.csv as a user's export would carry it and OUT.truth.csv naming the person
+behind every row, for evaluate.py.
 """
 import argparse
 import csv
@@ -207,7 +215,29 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--planted", type=float, default=0.02, help="share of rows that are planted copies")
+    people = ap.add_argument_group("labelled person lists")
+    people.add_argument("--persons", action="store_true", help="write a labelled person list and its truth")
+    people.add_argument("--languages", default=",".join(CODES), help="comma-separated, from en,fr,de,it,es")
+    people.add_argument("--dob", dest="dob", action="store_true", default=True, help="a date-of-birth column")
+    people.add_argument("--no-dob", dest="dob", action="store_false")
+    people.add_argument("--dob-format", default="dmy", choices=["dmy", "dmy.", "dmy-", "iso", "mdy", "mixed"])
+    people.add_argument("--ids", nargs="?", const="customer", choices=["customer", "member", "tax"],
+                        help="an identifier column: a member or tax number belongs to the person (a copy "
+                             "carries it or lacks it); a customer number mostly belongs to the row")
+    people.add_argument("--company", action="store_true", help="a company column")
+    people.add_argument("--language-column", action="store_true", help="a Language column")
+    people.add_argument("--record-id", action="store_true", help="the list's own unique record number")
+    people.add_argument("--header-style", default="export", choices=["export", "snake", "program"])
+    people.add_argument("--noise", type=float, default=1.0, help="scales the rate of every change to a copy")
     args = ap.parse_args()
+    if args.persons:
+        import person_list
+        args.languages = [c.strip() for c in args.languages.split(",") if c.strip()]
+        unknown = [c for c in args.languages if c not in CODES]
+        if unknown or not args.languages:
+            ap.error(f"--languages: {','.join(unknown) or 'none given'}; choose from {','.join(CODES)}")
+        person_list.write(args)
+        return
     rnd = random.Random(args.seed)
 
     # Companies are shared by several contacts, as in a real customer list.

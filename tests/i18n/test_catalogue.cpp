@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("key 123") << 2 << 123;
         QTest::newRow("key 262") << 3 << 262;
         QTest::newRow("key 0") << 1 << 0;
-        QTest::newRow("key 300") << 5 << 300;
+        QTest::newRow("key 999") << 5 << 999;
         QTest::newRow("negative key") << 1 << -1;
         QTest::newRow("key reaching into the next block") << 1 << 1001;
         QTest::newRow("language 0") << 0 << 1;

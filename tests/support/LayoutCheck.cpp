@@ -194,7 +194,10 @@ private:
                 add(Kind::Clipped, l, l->text() + QStringLiteral(" (height)"), needed, l->height());
             return;
         }
-        const QSize needed = Qt::mightBeRichText(l->text()) ? l->sizeHint() : l->fontMetrics().size(0, l->text());
+        // A label with a buddy draws a lone "&" as the underline of its mnemonic.
+        const QSize needed = Qt::mightBeRichText(l->text()) ? l->sizeHint()
+                             : l->buddy()                   ? captionSize(l->fontMetrics(), l->text())
+                                                            : l->fontMetrics().size(0, l->text());
         clipIfShort(l, l->text(), needed, room.size());
     }
 

@@ -1,0 +1,237 @@
+#include "ClusterTable.h"
+
+#include "i18n/Catalogue.h"
+#include "lists/DateOfBirth.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace tarnwick {
+namespace {
+
+using dedupe::ExtraKind;
+using dedupe::Field;
+
+// Captions of the twelve contact lines, as the contact grid heads them.
+constexpr int kLineKeys[contact::kFieldCount] = {136, 137, 142, 121, 124, 22, 22, 125, 126, 127, 122, 78};
+constexpr int kLanguageKey = 334;
+constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333, 126};
+
+// The words of each field's agreement levels, strongest first (the levels the
+// comparison of lists/DedupeCompare.h gives); the last one is disagreement.
+constexpr int kExact = 321, kSounds = 340, kSlip = 323, kSimilar = 324, kDiffers = 325;
+const std::array<std::array<int, dedupe::kMaxLevels>, dedupe::FieldCount> kLevelKeys = {{
+    {kExact, kSounds, kSlip, kSimilar, kDiffers},  // first name
+    {kExact, kSounds, kSlip, kSimilar, kDiffers},  // surname
+    {kExact, 322, kSimilar, kDiffers},             // company
+    {kExact, 341, 342, kDiffers},                  // address
+    {kExact, kSlip, kDiffers},                     // town
+    {kExact, kSlip, kDiffers},                     // post code
+    {kExact, 343, kDiffers},                       // telephone
+    {kExact, 328, kDiffers},                       // e-mail
+    {kExact, kDiffers},                            // title
+    {kExact, kDiffers},                            // position
+    {kExact, 329, 344, kDiffers},                  // date of birth
+    {kExact, kSlip, kDiffers},                     // identifier
+    {kExact, kDiffers},                            // county
+}};
+
+QString lineCaption(int language, int line)
+{
+    QString caption = CatalogueText(language, kLineKeys[line]);
+    if (line == 5 || line == 6)
+        caption += line == 5 ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    return caption;
+}
+
+QString folded(const QString &value) { return value.simplified().toCaseFolded(); }
+
+QString joined(const QStringList &parts)
+{
+    QStringList kept;
+    for (const QString &p : parts)
+        if (!p.trimmed().isEmpty())
+            kept.append(p.trimmed());
+    return kept.join(QStringLiteral(", "));
+}
+
+QString extrasOfKind(const dedupe::ListInput &list, const dedupe::Record &r, ExtraKind kind)
+{
+    QStringList values;
+    for (qsizetype k = 0; k < list.extraKinds.size() && k < r.extra.size(); ++k)
+        if (list.extraKinds[k] == kind)
+            values.append(r.extra[k]);
+    return joined(values);
+}
+
+// The text a field of the evidence compares.
+QString fieldValue(const dedupe::ListInput &list, const dedupe::Record &r, Field field)
+{
+    const auto &f = r.fields;
+    switch (field) {
+    case dedupe::FirstName: return f[1];
+    case dedupe::Surname: return f[2];
+    case dedupe::Company: return f[4];
+    case dedupe::Address: return joined({extrasOfKind(list, r, ExtraKind::HouseNumber), f[5], f[6]});
+    case dedupe::Town: return f[7];
+    case dedupe::PostCode: return f[9];
+    case dedupe::Telephone: return f[10];
+    case dedupe::Email: return f[11];
+    case dedupe::Title: return f[0];
+    case dedupe::Position: return f[3];
+    case dedupe::DateOfBirth: return extrasOfKind(list, r, ExtraKind::DateOfBirth);
+    case dedupe::Identifier: return extrasOfKind(list, r, ExtraKind::Identifier);
+    case dedupe::County: return f[8];
+    default: return {};
+    }
+}
+
+QString signedNumber(const QLocale &locale, double value)
+{
+    const QString digits = locale.toString(std::fabs(value), 'f', 1);
+    if (locale.toString(std::fabs(value), 'f', 1) == locale.toString(0.0, 'f', 1))
+        return digits;
+    return (value < 0 ? QString(QChar(0x2212)) : locale.positiveSign()) + digits;
+}
+
+}  // namespace
+
+QString columnValue(const dedupe::Record &record, int source)
+{
+    if (source == dedupe::kLanguageColumn)
+        return record.language > 0 ? CatalogueText(record.language, kLanguageKey) : QString();
+    if (source >= dedupe::kExtraColumn)
+        return record.extra.value(source - dedupe::kExtraColumn);
+    return source >= 0 && source < contact::kFieldCount ? record.fields[size_t(source)] : QString();
+}
+
+QString comparableValue(const dedupe::ListInput &list, int source, const QString &value)
+{
+    const auto kind = source >= dedupe::kExtraColumn ? list.extraKinds.value(source - dedupe::kExtraColumn)
+                                                      : ExtraKind::Other;
+    if (kind == ExtraKind::DateOfBirth)
+        if (const int date = dedupe::parseDateOfBirth(value); date > 0)
+            return QString::number(date);
+    if (kind == ExtraKind::Identifier || source == 9 || source == 10) {
+        QString kept;
+        for (QChar c : value)
+            if (c.isLetterOrNumber())
+                kept.append(c);
+        return kept;
+    }
+    return value;
+}
+
+QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language)
+{
+    std::array<bool, contact::kFieldCount> used{};
+    bool languages = false;
+    for (const dedupe::Record &r : list.records) {
+        for (int line = 0; line < contact::kFieldCount; ++line)
+            used[size_t(line)] = used[size_t(line)] || !r.fields[size_t(line)].trimmed().isEmpty();
+        languages = languages || r.language > 0;
+    }
+    QList<ResultColumn> columns;
+    for (int line = 0; line < contact::kFieldCount; ++line)
+        if (used[size_t(line)])
+            columns.append({line, lineCaption(language, line)});
+    for (qsizetype k = 0; k < list.extraHeaders.size(); ++k)
+        columns.append({dedupe::kExtraColumn + int(k), list.extraHeaders[k]});
+    if (languages)
+        columns.append({dedupe::kLanguageColumn, CatalogueText(language, kLanguageKey)});
+    return columns;
+}
+
+QList<Agreement> agreementOf(const QStringList &values)
+{
+    QHash<QString, int> count;
+    QStringList keys;
+    int given = 0;
+    for (const QString &v : values) {
+        keys.append(folded(v));
+        if (!keys.back().isEmpty()) {
+            ++count[keys.back()];
+            ++given;
+        }
+    }
+    QList<Agreement> out;
+    for (const QString &k : keys)
+        out.append(k.isEmpty()              ? Agreement::Empty
+                   : given == 1             ? Agreement::Alone
+                   : count.value(k) > 1     ? Agreement::Agrees
+                                            : Agreement::Differs);
+    return out;
+}
+
+QLocale localeOf(int language)
+{
+    static const QLocale::Language kLanguages[] = {QLocale::English, QLocale::French, QLocale::German,
+                                                   QLocale::Italian, QLocale::Spanish};
+    static const QLocale::Territory kTerritories[] = {QLocale::UnitedKingdom, QLocale::France, QLocale::Germany,
+                                                      QLocale::Italy, QLocale::Spain};
+    const int i = qBound(1, language, 5) - 1;
+    QLocale locale(kLanguages[i], kTerritories[i]);
+    return locale;
+}
+
+QString percentText(int language, double probability)
+{
+    const double percent = probability * 100.0;
+    // Small shares keep two significant digits rather than reading as nothing.
+    const int decimals = percent >= 1.0 || percent <= 0.0 ? 1 : qBound(1, 1 - int(std::floor(std::log10(percent))), 4);
+    return CatalogueText(language, 301).arg(localeOf(language).toString(percent, 'f', decimals));
+}
+
+QString levelText(int language, Field field, int level, int levels, bool swappedNames)
+{
+    const auto text = [language](int key) { return CatalogueText(language, key); };
+    if (level == dedupe::kMissing)
+        return text(326);
+    const auto &keys = kLevelKeys[size_t(field)];
+    // A model with other levels than these still reads: its last level
+    // disagrees, others agree partly.
+    const int known = int(std::count_if(keys.begin(), keys.end(), [](int k) { return k != 0; }));
+    QString words = level == 0                             ? text(kExact)
+                    : level >= levels - 1                  ? text(kDiffers)
+                    : levels == known && level < known     ? text(keys[size_t(level)])
+                                                           : text(327);
+    if (swappedNames && (field == dedupe::FirstName || field == dedupe::Surname))
+        words += QStringLiteral(" (") + text(330) + QLatin1Char(')');
+    return words;
+}
+
+QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Model &model,
+                                const dedupe::ScoredPair &pair, int language)
+{
+    const QLocale locale = localeOf(language);
+    const dedupe::Record &a = list.records.at(pair.a);
+    const dedupe::Record &b = list.records.at(pair.b);
+    QList<EvidenceRow> rows;
+    for (int f = 0; f < dedupe::FieldCount; ++f) {
+        const auto field = Field(f);
+        EvidenceRow row{field, CatalogueText(language, kFieldKeys[f]), fieldValue(list, a, field),
+                        fieldValue(list, b, field), {}, {}, {}, false};
+        const int level = pair.level[size_t(f)];
+        if (row.valueA.isEmpty() && row.valueB.isEmpty() && level == dedupe::kMissing)
+            continue;
+        row.missing = level == dedupe::kMissing;
+        row.level = levelText(language, field, level, model.levels[size_t(f)], pair.swappedNames);
+        if (!row.missing) {
+            row.weight = signedNumber(locale, pair.weight[size_t(f)]);
+            // The library gives exactly no weight to an agreement another field already counts.
+            if (pair.weight[size_t(f)] == 0.f)
+                row.reason = CatalogueText(language, 345);
+            else if (level < dedupe::kMaxLevels)
+                row.reason = CatalogueText(language, 331)
+                                 .arg(percentText(language, model.m[size_t(f)][size_t(level)]),
+                                      percentText(language, model.u[size_t(f)][size_t(level)]));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace tarnwick

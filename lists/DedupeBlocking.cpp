@@ -1,0 +1,201 @@
+#include "DedupeBlocking.h"
+
+#include "DedupeParallel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tarnwick::dedupe {
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+std::uint64_t key(int pass, std::uint64_t x, std::uint64_t y = 0)
+{
+    return mix(mix(std::uint64_t(pass) + 1, x), y);
+}
+
+std::uint64_t textHash(QStringView s)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (QChar c : s)
+        h = (h ^ c.unicode()) * 1099511628211ull;
+    return h;
+}
+
+struct Entry {
+    std::uint64_t key;
+    int contact;
+    bool operator<(const Entry &o) const { return key < o.key || (key == o.key && contact < o.contact); }
+};
+
+void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
+{
+    const Prepared &c = l.contacts[size_t(i)];
+    auto add = [&](int pass, std::uint64_t x, std::uint64_t y = 0) { out.push_back({key(pass, x, y), i}); };
+    auto present = [](int id) { return id != kNone; };
+    const QString surname = present(c.surname) ? l.text(c.surname) : QString();
+    const QString first = present(c.firstName) ? l.text(c.firstName) : QString();
+    for (size_t k = 0; k < 2; ++k) {
+        if (k == 1 && c.surnameKey[1] == c.surnameKey[0] && c.firstNameKey[1] == c.firstNameKey[0])
+            break;
+        const int fk = c.firstNameKey[k], sk = c.surnameKey[k];
+        if (present(sk))
+            add(0, std::uint64_t(sk));
+        if (present(fk) && present(sk))
+            add(1, std::uint64_t(std::min(fk, sk)), std::uint64_t(std::max(fk, sk)));
+        if (present(fk) && surname.size() >= 2) {
+            add(2, std::uint64_t(fk), textHash(QStringView(surname).left(3)));
+            add(3, std::uint64_t(fk), textHash(QStringView(surname).right(3)));
+        }
+    }
+    if (present(c.postCode)) {
+        if (!surname.isEmpty())
+            add(5, std::uint64_t(c.postCode), surname[0].unicode());
+        if (!first.isEmpty())
+            add(6, std::uint64_t(c.postCode), first[0].unicode());
+        // One address however its street is written.
+        if (c.houseNumber >= 0)
+            add(14, std::uint64_t(c.postCode), std::uint64_t(c.houseNumber));
+    }
+    // The first three letters of both names, in either order: swapped
+    // entries with a slip or a nickname's key.
+    if (first.size() >= 3 && surname.size() >= 3) {
+        const std::uint64_t x = textHash(QStringView(first).left(3)), y = textHash(QStringView(surname).left(3));
+        add(15, std::min(x, y), std::max(x, y));
+    }
+    if (present(c.address))
+        add(7, std::uint64_t(c.address));
+    if (c.dateOfBirth)
+        add(8, std::uint64_t(c.dateOfBirth));
+    if (present(c.telephone))
+        add(9, std::uint64_t(c.telephone));
+    if (present(c.email))
+        add(10, std::uint64_t(c.email));
+    if (present(c.emailLocal))
+        add(11, std::uint64_t(c.emailLocal));
+    if (present(c.identifier))
+        add(12, std::uint64_t(c.identifier));
+    if (present(c.companyKey[0]))
+        add(13, std::uint64_t(c.companyKey[0]));
+}
+
+// Position of each contact when sorted by surname, first name, post code and
+// street: the order an oversized block is walked in.
+std::vector<int> sortRanks(const PreparedList &l)
+{
+    const int n = int(l.contacts.size());
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    auto text = [&](int id) { return id == kNone ? QStringView() : QStringView(l.text(id)); };
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        const Prepared &a = l.contacts[size_t(x)], &b = l.contacts[size_t(y)];
+        for (auto field : {&Prepared::surname, &Prepared::firstName, &Prepared::postCode, &Prepared::street})
+            if (const int c = text(a.*field).compare(text(b.*field)); c != 0)
+                return c < 0;
+        return x < y;
+    });
+    std::vector<int> rank(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        rank[size_t(order[size_t(r)])] = r;
+    return rank;
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress)
+{
+    const int n = int(list.contacts.size());
+    progress.stage = 1;
+    std::vector<Entry> entries;
+    entries.reserve(size_t(n) * 12);
+    for (int i = 0; i < n; ++i)
+        contactKeys(list, i, entries);
+    std::sort(entries.begin(), entries.end());
+    // A contact with the same key twice (both languages alike) counts once.
+    entries.erase(std::unique(entries.begin(), entries.end(),
+                              [](const Entry &a, const Entry &b) { return a.key == b.key && a.contact == b.contact; }),
+                  entries.end());
+    if (progress.cancel)
+        return {};
+
+    struct Block {
+        size_t begin, end;
+    };
+    std::vector<Block> blocks;
+    for (size_t b = 0; b < entries.size();) {
+        size_t e = b + 1;
+        while (e < entries.size() && entries[e].key == entries[b].key)
+            ++e;
+        if (e - b > 1)
+            blocks.push_back({b, e});
+        b = e;
+    }
+    const std::vector<int> rank = sortRanks(list);
+
+    // Pairs land in buckets by their first contact, so that each bucket is
+    // sorted and made unique on its own, in parallel.
+    const int buckets = 64;
+    const int t = std::max(1, threads);
+    std::vector<std::vector<std::vector<std::uint64_t>>> found(static_cast<size_t>(t),
+                                                                std::vector<std::vector<std::uint64_t>>(buckets));
+    auto addPair = [&](int thread, int a, int b) {
+        if (a > b)
+            std::swap(a, b);
+        found[size_t(thread)][size_t(qint64(a) * buckets / n)].push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+    };
+    progress.total += qint64(blocks.size());
+    if (!parallelChunks(threads, qint64(blocks.size()), 16, progress, [&](qint64 begin, qint64 end, int thread) {
+            std::vector<int> members;
+            for (qint64 k = begin; k < end; ++k) {
+                const Block &block = blocks[size_t(k)];
+                members.clear();
+                for (size_t e = block.begin; e < block.end; ++e)
+                    members.push_back(entries[e].contact);
+                const size_t size = members.size();
+                if (size <= size_t(kMaxBlock)) {
+                    for (size_t x = 0; x < size; ++x)
+                        for (size_t y = x + 1; y < size; ++y)
+                            addPair(thread, members[x], members[y]);
+                    continue;
+                }
+                std::sort(members.begin(), members.end(),
+                          [&](int x, int y) { return rank[size_t(x)] < rank[size_t(y)]; });
+                for (size_t x = 0; x < size; ++x)
+                    for (size_t y = x + 1; y < size && y <= x + size_t(kWindow); ++y)
+                        addPair(thread, members[x], members[y]);
+            }
+        }))
+        return {};
+
+    std::vector<std::vector<std::uint64_t>> merged(buckets);
+    std::vector<size_t> sizes(buckets);
+    progress.total += buckets;
+    if (!parallelChunks(threads, buckets, 1, progress, [&](qint64 b, qint64, int) {
+            std::vector<std::uint64_t> &m = merged[size_t(b)];
+            for (auto &perThread : found) {
+                m.insert(m.end(), perThread[size_t(b)].begin(), perThread[size_t(b)].end());
+                std::vector<std::uint64_t>().swap(perThread[size_t(b)]);
+            }
+            std::sort(m.begin(), m.end());
+            m.erase(std::unique(m.begin(), m.end()), m.end());
+        }))
+        return {};
+    std::vector<std::uint64_t> pairs;
+    size_t total = 0;
+    for (const auto &m : merged)
+        total += m.size();
+    pairs.reserve(total);
+    for (auto &m : merged) {
+        pairs.insert(pairs.end(), m.begin(), m.end());
+        std::vector<std::uint64_t>().swap(m);
+    }
+    return pairs;
+}
+
+}  // namespace tarnwick::dedupe

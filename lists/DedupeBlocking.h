@@ -1,0 +1,35 @@
+#pragma once
+// Which pairs are compared: those that share a key in any of several passes
+// (a union, so a pair that shares any strong evidence is compared), each pair
+// once.
+//
+// Passes: surname key (engine language, and the contact's own); first name
+// and surname keys as an unordered pair (swapped entries meet); first name key
+// with the first three or the last three letters of the surname (a slip that
+// changes the surname's key); post code with the surname's initial, and with
+// the first name's (a surname replaced), and with the house number (one
+// address however its street is written); the first three letters of both
+// names in either order; street and house number; date of birth; telephone;
+// e-mail, and its part before @; identifier; company key.
+//
+// A block larger than kMaxBlock would make the search quadratic (100,000
+// copies of one contact, one post code for a whole list): its members are
+// sorted by name and address and each is compared with its kWindow
+// neighbours only, so such a block costs kWindow comparisons a member.
+#include "lists/DedupePrepare.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tarnwick::dedupe {
+
+inline constexpr int kMaxBlock = 100;
+inline constexpr int kWindow = 30;
+
+// (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
+std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress);
+
+inline int pairFirst(std::uint64_t p) { return int(p >> 32); }
+inline int pairSecond(std::uint64_t p) { return int(p & 0xFFFFFFFFu); }
+
+}  // namespace tarnwick::dedupe

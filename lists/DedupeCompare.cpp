@@ -1,0 +1,251 @@
+#include "DedupeCompare.h"
+
+#include "DedupeText.h"
+#include "engine/Engine.h"
+
+namespace tarnwick::dedupe {
+namespace {
+
+constexpr double kSlipSimilarity = 0.92;
+constexpr double kWeakSimilarity = 0.87;
+constexpr double kStreetSimilarity = 0.85;
+constexpr int kSoundsSame = 90;
+constexpr int kSoundsClose = 75;
+// Below this the texts share too little for the engine to find them alike.
+constexpr double kAskEngine = 0.60;
+
+bool isInitialOf(const QString &initial, const QString &name)
+{
+    return initial.size() == 1 && name.startsWith(initial[0]);
+}
+
+// Every word of the shorter among the other's words: "jean" in "jean pierre".
+bool wordsWithin(const QString &a, const QString &b)
+{
+    const QString &shorter = a.size() <= b.size() ? a : b;
+    const QString &longer = a.size() <= b.size() ? b : a;
+    if (!longer.contains(u' '))
+        return false;
+    for (const QStringView w : QStringView(shorter).tokenize(u' ')) {
+        bool found = false;
+        for (const QStringView x : QStringView(longer).tokenize(u' '))
+            found = found || x == w;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool shareForm(const std::array<int, 5> &a, const std::array<int, 5> &b)
+{
+    for (int x : a)
+        for (int y : b)
+            if (x != kNone && x == y)
+                return true;
+    return false;
+}
+
+std::int8_t exactOr(int a, int b, std::int8_t disagree)
+{
+    if (a == kNone || b == kNone)
+        return kMissing;
+    return a == b ? 0 : disagree;
+}
+
+std::int8_t oneEditLevel(const PreparedList &l, int a, int b)
+{
+    if (a == kNone || b == kNone)
+        return kMissing;
+    if (a == b)
+        return 0;
+    return withinOneEdit(l.text(a), l.text(b)) ? 1 : 2;
+}
+
+std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepared &b)
+{
+    if (a.address == kNone || b.address == kNone)
+        return kMissing;
+    if (a.address == b.address)
+        return 0;
+    bool similar = a.street == b.street;
+    if (!similar && a.street != kNone && b.street != kNone) {
+        const QString &x = l.text(a.street), &y = l.text(b.street);
+        similar = jaroWinkler(x, y) >= kStreetSimilarity || withinOneEdit(x, y) || wordsWithin(x, y);
+    }
+    if (!similar)
+        return 3;
+    return a.houseNumber >= 0 && a.houseNumber == b.houseNumber ? 1 : 2;
+}
+
+std::int8_t telephoneLevel(const PreparedList &l, int a, int b)
+{
+    if (a == kNone || b == kNone)
+        return kMissing;
+    if (a == b)
+        return 0;
+    const QString &x = l.text(a), &y = l.text(b);
+    constexpr int kLocal = 7;
+    if (withinOneEdit(x, y)
+        || (x.size() >= kLocal && y.size() >= kLocal && QStringView(x).right(kLocal) == QStringView(y).right(kLocal)))
+        return 1;
+    return 2;
+}
+
+std::int8_t dateLevel(int a, int b)
+{
+    if (a == 0 || b == 0)
+        return kMissing;
+    if (a == b)
+        return 0;
+    const int ya = a / 10000, ma = a / 100 % 100, da = a % 100;
+    const int yb = b / 10000, mb = b / 100 % 100, db = b % 100;
+    if (ya == yb && ma == db && da == mb)
+        return 1;
+    // One digit typed wrong, or two neighbouring digits swapped.
+    int x[8], y[8], differ = 0, first = -1;
+    for (int i = 7, u = a, v = b; i >= 0; --i, u /= 10, v /= 10) {
+        x[i] = u % 10;
+        y[i] = v % 10;
+    }
+    for (int i = 0; i < 8; ++i)
+        if (x[i] != y[i]) {
+            ++differ;
+            if (first < 0)
+                first = i;
+        }
+    if (differ == 1 || (differ == 2 && first < 7 && x[first] == y[first + 1] && x[first + 1] == y[first]))
+        return 1;
+    return ya == yb ? 2 : 3;
+}
+
+}  // namespace
+
+std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm)
+{
+    if (textA == kNone || textB == kNone)
+        return kMissing;
+    if (textA == textB)
+        return 0;
+    if ((keyA != kNone && keyA == keyB) || sameForm)
+        return 1;
+    // Names recur (first names above all): the last answers are kept in a
+    // small table indexed by the four numbers.
+    const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(textA, textB))) << 32
+                                | std::uint32_t(std::max(textA, textB));
+    const std::uint64_t keys = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
+                               | std::uint32_t(std::max(keyA, keyB));
+    NameAnswer &slot = m_recent[(texts * 0x9E3779B97F4A7C15ull ^ keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kRecentBits)];
+    if (slot.level >= 0 && slot.texts == texts && slot.keys == keys)
+        return slot.level;
+    slot = {texts, keys, uncachedNameLevel(textA, textB, keyA, keyB)};
+    return slot.level;
+}
+
+std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB)
+{
+    const QString &a = m_list.text(textA), &b = m_list.text(textB);
+    if (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b))
+        return 2;
+    const double jw = jaroWinkler(a, b);
+    if (jw >= kSlipSimilarity)
+        return 2;
+    const int sound = jw >= kAskEngine && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
+    if (sound >= kSoundsSame)
+        return 2;
+    if (sound >= kSoundsClose || jw >= kWeakSimilarity || isInitialOf(a, b) || isInitialOf(b, a) || wordsWithin(a, b))
+        return 3;
+    return 4;
+}
+
+int Comparer::soundsAlike(int keyA, int keyB)
+{
+    const std::uint64_t cacheKey = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
+                                   | std::uint32_t(std::max(keyA, keyB));
+    if (auto it = m_sounds.find(cacheKey); it != m_sounds.end())
+        return it->second;
+    const int score = m_engine.matchIt(m_list.text(keyA), m_list.text(keyB));
+    if (m_sounds.size() > 1'000'000)
+        m_sounds.clear();
+    m_sounds.emplace(cacheKey, std::int8_t(score));
+    return score;
+}
+
+std::int8_t Comparer::companyLevel(const Prepared &a, const Prepared &b, size_t lang)
+{
+    if (a.company == kNone || b.company == kNone)
+        return kMissing;
+    if (a.company == b.company)
+        return 0;
+    if (a.companyKey[lang] != kNone && a.companyKey[lang] == b.companyKey[lang])
+        return 1;
+    const std::int8_t asName = nameLevel(a.company, b.company, a.companyKey[lang], b.companyKey[lang]);
+    return asName <= 2 ? 2 : 3;
+}
+
+Comparison Comparer::compare(int ia, int ib)
+{
+    const Prepared &a = m_list.contacts[size_t(ia)];
+    const Prepared &b = m_list.contacts[size_t(ib)];
+    const size_t lang = a.language >= 1 && a.language <= 5 && a.language == b.language ? 1 : 0;
+    Comparison c;
+    auto &L = c.level;
+    L[FirstName] = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
+                             shareForm(a.firstNameForms, b.firstNameForms));
+    L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
+    auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
+    // Crossed only when one name at least is the same either way round.
+    auto same = [&](int textA, int textB, int keyA, int keyB) {
+        return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB));
+    };
+    if (score(L[FirstName]) + score(L[Surname]) > 2
+        && (same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
+            || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]))) {
+        const std::int8_t f = nameLevel(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang]);
+        const std::int8_t s = nameLevel(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]);
+        // One crossed name the same, the other close: swapped, perhaps with a slip or nickname.
+        if (f != kMissing && s != kMissing && std::min(f, s) <= 1 && std::max(f, s) <= 3
+            && f + s < score(L[FirstName]) + score(L[Surname])) {
+            L[FirstName] = f;
+            L[Surname] = s;
+            c.swapped = true;
+        }
+    }
+    L[Company] = companyLevel(a, b, lang);
+    L[Address] = addressLevel(m_list, a, b);
+    L[Town] = kMissing;
+    if (a.town != kNone && b.town != kNone)
+        L[Town] = a.town == b.town ? 0 : withinOneEdit(m_list.text(a.town), m_list.text(b.town)) ? 1 : 2;
+    L[PostCode] = oneEditLevel(m_list, a.postCode, b.postCode);
+    L[Telephone] = telephoneLevel(m_list, a.telephone, b.telephone);
+    L[Email] = exactOr(a.email, b.email, 2);
+    if (L[Email] == 2 && a.emailLocal == b.emailLocal)
+        L[Email] = 1;
+    L[Title] = exactOr(a.title, b.title, 1);
+    L[Position] = exactOr(a.position, b.position, 1);
+    if (L[Position] == 1 && jaroWinkler(m_list.text(a.position), m_list.text(b.position)) >= kSlipSimilarity)
+        L[Position] = 0;
+    L[DateOfBirth] = dateLevel(a.dateOfBirth, b.dateOfBirth);
+    L[Identifier] = oneEditLevel(m_list, a.identifier, b.identifier);
+    L[County] = exactOr(a.county, b.county, 1);
+    return c;
+}
+
+std::uint64_t packLevels(const std::array<std::int8_t, FieldCount> &level)
+{
+    std::uint64_t p = 0;
+    for (int f = 0; f < FieldCount; ++f)
+        p |= std::uint64_t(level[size_t(f)] == kMissing ? 15 : level[size_t(f)]) << (4 * f);
+    return p;
+}
+
+std::array<std::int8_t, FieldCount> unpackLevels(std::uint64_t packed)
+{
+    std::array<std::int8_t, FieldCount> level{};
+    for (int f = 0; f < FieldCount; ++f) {
+        const int v = int(packed >> (4 * f)) & 15;
+        level[size_t(f)] = v == 15 ? kMissing : std::int8_t(v);
+    }
+    return level;
+}
+
+}  // namespace tarnwick::dedupe

@@ -1,0 +1,71 @@
+#pragma once
+// Two prepared contacts compared field by field, each field at a few
+// agreement levels (0 the strongest, the last one disagreement, kMissing when
+// either side is empty).
+//
+//   first name, surname  0 same text  1 same engine key, or (first names) a full form in common: a
+//                          nickname in any of the five languages
+//                        2 one typing slip: one edit apart, Jaro-Winkler >= 0.92, or MatchIt of keys >= 90
+//                        3 weaker: an initial, Jaro-Winkler >= 0.87, MatchIt >= 75, one name of two
+//                        4 disagree
+//   company              0 same text after business words  1 same key  2 similar  3 disagree
+//   address              0 same street and number  1 same number, similar street  2 similar street  3 disagree
+//   town                 0 same  1 one slip  2 disagree
+//   post code            0 same  1 one edit  2 disagree
+//   telephone            0 same  1 one edit, or the same last seven digits  2 disagree
+//   e-mail               0 same  1 same part before @  2 disagree
+//   title, position      0 same (position: or similar)  1 disagree
+//   date of birth        0 same  1 day and month swapped or one digit slip  2 same year  3 disagree
+//   identifier           0 same  1 one edit  2 disagree
+//   county               0 same  1 disagree
+//
+// Names are also compared crossed (first name against surname) and the
+// crossed reading is taken when it agrees better: entries typed the wrong way
+// round. Two contacts of the same language compare that language's keys,
+// others the engine language's. MatchIt is asked only when the texts are
+// close enough for it to matter, and its answers are kept per thread.
+#include "lists/DedupePrepare.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace tarnwick::dedupe {
+
+inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 3, 3, 2, 2, 4, 3, 2};
+
+struct Comparison {
+    std::array<std::int8_t, FieldCount> level{};
+    bool swapped = false;
+};
+
+// One per thread.
+class Comparer {
+public:
+    Comparer(Engine &engine, const PreparedList &list)
+        : m_engine(engine), m_list(list), m_recent(size_t(1) << kRecentBits)
+    {
+    }
+    Comparison compare(int a, int b);
+
+private:
+    std::int8_t nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm = false);
+    std::int8_t companyLevel(const Prepared &a, const Prepared &b, size_t lang);
+
+    Engine &m_engine;
+    const PreparedList &m_list;
+    std::int8_t uncachedNameLevel(int textA, int textB, int keyA, int keyB);
+    int soundsAlike(int keyA, int keyB);  // MatchIt of two keys, kept
+    static constexpr int kRecentBits = 16;
+    struct NameAnswer {
+        std::uint64_t texts = 0, keys = 0;
+        std::int8_t level = -1;
+    };
+    std::vector<NameAnswer> m_recent;
+    std::unordered_map<std::uint64_t, std::int8_t> m_sounds;
+};
+
+// The comparison's levels packed four bits a field (15: missing).
+std::uint64_t packLevels(const std::array<std::int8_t, FieldCount> &level);
+std::array<std::int8_t, FieldCount> unpackLevels(std::uint64_t packed);
+
+}  // namespace tarnwick::dedupe

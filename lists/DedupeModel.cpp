@@ -1,0 +1,319 @@
+#include "DedupeModel.h"
+
+#include <cmath>
+
+namespace tarnwick::dedupe {
+namespace {
+
+constexpr double kWeakCap = 1.0;       // bits, title and position
+constexpr double kTfMaxGain = 4.0;     // bits a value's rarity may add to or take from exact agreement
+constexpr double kMinProbability = 1e-6;
+constexpr int kMaxIterations = 200;
+constexpr double kConverged = 1e-5;
+constexpr double kPseudoPairs = 50.0;
+constexpr double kMinM = 0.01;
+constexpr float kIdenticalRows = 0.99f;
+
+bool agrees(std::int8_t level) { return level == 0 || level == 1; }
+
+// The text whose frequency counts for exact agreement, per field.
+int valueOf(const Prepared &c, int field)
+{
+    switch (field) {
+    case FirstName: return c.firstName;
+    case Surname: return c.surname;
+    case Town: return c.town;
+    case PostCode: return c.postCode;
+    default: return kNone;
+    }
+}
+
+bool adjusted(int field) { return field == FirstName || field == Surname || field == Town || field == PostCode; }
+
+// What exact agreement means per field, as a value each contact has.
+qint64 exactValue(const Prepared &c, int field)
+{
+    switch (field) {
+    case FirstName: return c.firstName;
+    case Surname: return c.surname;
+    case Company: return c.company;
+    case Address: return c.address;
+    case Town: return c.town;
+    case PostCode: return c.postCode;
+    case Telephone: return c.telephone;
+    case Email: return c.email;
+    case Title: return c.title;
+    case Position: return c.position;
+    case DateOfBirth: return c.dateOfBirth ? c.dateOfBirth : kNone;
+    case Identifier: return c.identifier;
+    case County: return c.county;
+    default: return kNone;
+    }
+}
+
+double weightOf(const Model &model, int f, int l)
+{
+    const double m = std::max(model.m[size_t(f)][size_t(l)], kMinProbability);
+    const double u = std::max(model.u[size_t(f)][size_t(l)], kMinProbability);
+    double w = std::log2(m / u);
+    if (f == Title || f == Position)
+        w = std::clamp(w, -kWeakCap, kWeakCap);
+    return w;
+}
+
+using Weights = std::array<std::array<double, kMaxLevels>, FieldCount>;
+
+// A weaker level never weighs more than a stronger one: a slip in a town is
+// as rare among different people as among duplicates, so where the list has
+// too few such pairs to tell, their ratio must not outweigh agreement itself.
+Weights weightsOf(const Model &model)
+{
+    Weights w{};
+    for (int f = 0; f < FieldCount; ++f)
+        for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+            w[size_t(f)][size_t(l)] = weightOf(model, f, l);
+            if (l > 0)
+                w[size_t(f)][size_t(l)] = std::min(w[size_t(f)][size_t(l)], w[size_t(f)][size_t(l - 1)]);
+        }
+    return w;
+}
+
+}  // namespace
+
+std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level)
+{
+    std::array<std::int8_t, FieldCount> l = level;
+    auto implied = [&](bool finer, std::initializer_list<Field> coarser) {
+        if (!finer)
+            return;
+        for (Field f : coarser)
+            if (agrees(l[size_t(f)]))
+                l[size_t(f)] = kMissing;
+    };
+    // People at one address share it: once the first names disagree (or one
+    // is missing: it could be anyone of the household), or the dates of birth
+    // are years apart (a father and son of one name), the place agreeing says
+    // nothing about being one person.
+    implied(level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
+                || level[DateOfBirth] == kLevels[DateOfBirth] - 1,
+            {Address, PostCode, Town, County, Telephone});
+    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
+    // Two different addresses in one post code (another number in the same
+    // street too) are neighbours: the post code agreeing then only says what
+    // the town says.
+    implied(level[Address] >= 2, {PostCode});
+    implied(level[PostCode] == 0, {Town, County});
+    implied(level[Town] == 0, {County});
+    return l;
+}
+
+double exactShare(const PreparedList &list, int field)
+{
+    std::unordered_map<qint64, qint64> counts;
+    qint64 present = 0;
+    for (const Prepared &c : list.contacts)
+        if (const qint64 v = exactValue(c, field); v != kNone) {
+            ++counts[v];
+            ++present;
+        }
+    double exact = 0;
+    for (const auto &[v, k] : counts)
+        exact += double(k) * double(k - 1);
+    return present > 1 ? exact / (double(present) * double(present - 1)) : 0.5;
+}
+
+Model uFromList(const PreparedList &list, const PatternCounts &sampled)
+{
+    Model model;
+    model.levels = kLevels;
+    std::array<std::array<double, kMaxLevels>, FieldCount> seen{};
+    for (const auto &[packed, count] : sampled) {
+        const auto level = unpackLevels(packed);
+        for (int f = 0; f < FieldCount; ++f)
+            if (level[size_t(f)] != kMissing)
+                seen[size_t(f)][size_t(level[size_t(f)])] += double(count);
+    }
+    for (int f = 0; f < FieldCount; ++f) {
+        // Exact agreement among all pairs, from how many contacts hold each value.
+        const double exact = exactShare(list, f);
+        const int levels = kLevels[size_t(f)];
+        double rest = 0;
+        for (int l = 1; l < levels; ++l)
+            rest += seen[size_t(f)][size_t(l)] + 0.5;
+        auto &u = model.u[size_t(f)];
+        u[0] = std::clamp(exact, kMinProbability, 1.0 - kMinProbability);
+        for (int l = 1; l < levels; ++l)
+            u[size_t(l)] = (1.0 - u[0]) * (seen[size_t(f)][size_t(l)] + 0.5) / rest;
+    }
+    return model;
+}
+
+void learnM(Model &model, const PatternCounts &blocked)
+{
+    const auto uStart = model.u;
+    // Start: duplicates mostly agree, less and less at weaker levels.
+    for (int f = 0; f < FieldCount; ++f) {
+        const int levels = kLevels[size_t(f)];
+        double sum = 0;
+        for (int l = 0; l < levels; ++l)
+            sum += model.m[size_t(f)][size_t(l)] = l == 0 ? 0.8 : 0.2 / (1 << l);
+        for (int l = 0; l < levels; ++l)
+            model.m[size_t(f)][size_t(l)] /= sum;
+    }
+    model.prior = 0.01;
+    const auto mStart = model.m;
+    struct Row {
+        std::array<std::int8_t, FieldCount> level;
+        double count;
+    };
+    std::vector<Row> rows;
+    rows.reserve(blocked.size());
+    double total = 0;
+    for (const auto &[packed, count] : blocked) {
+        rows.push_back({unpackLevels(packed), double(count)});
+        total += double(count);
+    }
+    if (rows.empty())
+        return;
+    for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
+        // Each class starts from kPseudoPairs pairs as the starting values say,
+        // so that a list whose pairs all look alike (one contact many times)
+        // cannot make agreement as common among different people as among
+        // duplicates.
+        std::array<std::array<double, kMaxLevels>, FieldCount> mSum{}, uSum{};
+        for (int f = 0; f < FieldCount; ++f)
+            for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+                mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
+                uSum[size_t(f)][size_t(l)] = kPseudoPairs * uStart[size_t(f)][size_t(l)];
+            }
+        const Weights weight = weightsOf(model);
+        const double priorOdds = std::log2(model.prior / (1.0 - model.prior));
+        double matches = 0;
+        for (const Row &r : rows) {
+            double bits = priorOdds;
+            for (int f = 0; f < FieldCount; ++f)
+                if (r.level[size_t(f)] != kMissing)
+                    bits += weight[size_t(f)][size_t(r.level[size_t(f)])];
+            const double p = 1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0)));
+            const double w = p * r.count;
+            matches += w;
+            for (int f = 0; f < FieldCount; ++f)
+                if (r.level[size_t(f)] != kMissing) {
+                    mSum[size_t(f)][size_t(r.level[size_t(f)])] += w;
+                    uSum[size_t(f)][size_t(r.level[size_t(f)])] += r.count - w;
+                }
+        }
+        double change = std::abs(matches / total - model.prior);
+        model.prior = std::clamp(matches / total, 1e-6, 0.999);
+        auto update = [&](std::array<std::array<double, kMaxLevels>, FieldCount> &to,
+                          const std::array<std::array<double, kMaxLevels>, FieldCount> &sums) {
+            for (int f = 0; f < FieldCount; ++f) {
+                const int levels = kLevels[size_t(f)];
+                double sum = 0;
+                for (int l = 0; l < levels; ++l)
+                    sum += sums[size_t(f)][size_t(l)];
+                if (sum <= 0)
+                    continue;
+                for (int l = 0; l < levels; ++l) {
+                    const double v = std::max(sums[size_t(f)][size_t(l)] / sum, kMinProbability);
+                    change = std::max(change, std::abs(v - to[size_t(f)][size_t(l)]));
+                    to[size_t(f)][size_t(l)] = v;
+                }
+            }
+        };
+        update(model.m, mSum);
+        update(model.u, uSum);
+        // Among duplicates any field may be typed wrong or replaced now and
+        // then: no level is ever taken as impossible for them.
+        for (int f = 0; f < FieldCount; ++f) {
+            double sum = 0;
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], kMinM);
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                model.m[size_t(f)][size_t(l)] /= sum;
+        }
+        // Blocking makes different people agree more often than random pairs
+        // do, never less: agreement among them is at least its share among
+        // all pairs (the disagreement level gives way).
+        for (int f = 0; f < FieldCount; ++f) {
+            const int last = kLevels[size_t(f)] - 1;
+            double agree = 0;
+            for (int l = 0; l < last; ++l)
+                agree += model.u[size_t(f)][size_t(l)] = std::max(model.u[size_t(f)][size_t(l)], uStart[size_t(f)][size_t(l)]);
+            model.u[size_t(f)][size_t(last)] = std::max(1.0 - agree, kMinProbability);
+        }
+        if (change < kConverged)
+            break;
+    }
+}
+
+Scorer::Scorer(const Model &model, const PreparedList &list)
+{
+    m_weight = weightsOf(model);
+    m_priorLogOdds = std::log2(std::max(model.prior, 1e-9) / std::max(1.0 - model.prior, 1e-9));
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!adjusted(f))
+            continue;
+        for (const Prepared &c : list.contacts)
+            if (const int v = valueOf(c, f); v != kNone) {
+                ++m_counts[size_t(f)][v];
+                ++m_present[size_t(f)];
+            }
+        // Pairs agreeing on a value v number about n_v squared: the share a
+        // typical agreeing pair's value has is sum(n^3) / (sum(n^2) * present).
+        double squares = 0, cubes = 0;
+        for (const auto &[v, n] : m_counts[size_t(f)]) {
+            squares += double(n) * double(n);
+            cubes += double(n) * double(n) * double(n);
+        }
+        const double typical = squares > 0 ? cubes / squares / double(m_present[size_t(f)]) : 1.0;
+        // How much rarer each contact's value is than the one a pair agreeing
+        // on this field typically shares (the level's weight was learnt from
+        // those pairs), once per contact.
+        const double base = fieldWeight(f, 0);
+        auto &tf = m_tf[size_t(f)];
+        tf.assign(list.contacts.size(), -1.f);
+        for (size_t i = 0; i < list.contacts.size(); ++i)
+            if (const int v = valueOf(list.contacts[i], f); v != kNone) {
+                const double share = double(m_counts[size_t(f)].at(v)) / double(m_present[size_t(f)]);
+                const double gain = std::log2(typical / share);
+                tf[i] = float(std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain)));
+            }
+    }
+}
+
+double Scorer::tfWeight(int field, int contact) const
+{
+    const float w = m_tf[size_t(field)].empty() ? -1.f : m_tf[size_t(field)][size_t(contact)];
+    return w < 0 ? fieldWeight(field, 0) : double(w);
+}
+
+void Scorer::score(ScoredPair &pair) const
+{
+    const auto level = modelLevels(pair.level);
+    double bits = m_priorLogOdds;
+    for (int f = 0; f < FieldCount; ++f) {
+        const std::int8_t l = level[size_t(f)];
+        double w = 0;
+        if (l != kMissing)
+            w = l == 0 && adjusted(f) ? tfWeight(f, pair.a) : fieldWeight(f, l);
+        pair.weight[size_t(f)] = float(w);
+        bits += w;
+    }
+    pair.probability = float(1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0))));
+    // A row typed into the list twice: alike in every field both have, a
+    // name and at least two more among them. The model cannot see it when
+    // most of a list is such copies (agreement is then what every pair does).
+    int present = 0;
+    bool identical = pair.level[FirstName] != kMissing || pair.level[Surname] != kMissing
+                     || pair.level[Company] != kMissing;
+    for (int f = 0; f < FieldCount; ++f)
+        if (pair.level[size_t(f)] != kMissing) {
+            ++present;
+            identical = identical && pair.level[size_t(f)] == 0;
+        }
+    if (identical && present >= 3)
+        pair.probability = std::max(pair.probability, kIdenticalRows);
+}
+
+}  // namespace tarnwick::dedupe

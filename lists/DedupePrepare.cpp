@@ -1,0 +1,295 @@
+#include "DedupePrepare.h"
+
+#include "ContactKeys.h"
+#include "DateOfBirth.h"
+#include "DedupeParallel.h"
+#include "DedupeText.h"
+#include "engine/Engine.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace tarnwick::dedupe {
+namespace {
+
+enum Line { kTitle, kFirstName, kSurname, kPosition, kCompany, kAddress1, kAddress2, kTown, kCounty, kPostCode,
+            kTelephone, kEmail };
+
+// What needs the engine, asked once per distinct value and language.
+enum JobKind { FirstNameKey, SurnameKey, CompanyWords, AddressWords, FirstNameForms, JobKinds };
+
+struct Job {
+    JobKind kind;
+    int language;
+    QString text;
+};
+
+QString runJob(Engine &engine, const Job &job)
+{
+    switch (job.kind) {
+    case FirstNameKey:
+        return firstNameKey(engine, job.language, job.text);
+    case SurnameKey:
+        return surnameKey(engine, job.language, job.text);
+    case CompanyWords:
+        return engine.exclude(job.text, job.language, ElementGroup::Business);
+    case FirstNameForms: {
+        QStringList forms;
+        for (int lang = 1; lang <= 5; ++lang)
+            forms.append(folded(engine.normalise(job.text, lang, ElementGroup::Name)));
+        return forms.join(u'\n');
+    }
+    case AddressWords: {
+        QString t = engine.normalise(job.text, job.language, ElementGroup::Thoroughfares);
+        t = engine.normalise(t, job.language, ElementGroup::Buildings);
+        return engine.normalise(t, job.language, ElementGroup::Localities);
+    }
+    case JobKinds:
+        break;
+    }
+    return {};
+}
+
+class Jobs {
+public:
+    int add(JobKind kind, int language, const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return kNone;
+        const QString key = QString::number(kind * 10 + language) + u'|' + text;
+        auto it = m_index.constFind(key);
+        if (it != m_index.constEnd())
+            return *it;
+        m_jobs.push_back({kind, language, text});
+        m_index.insert(key, int(m_jobs.size() - 1));
+        return int(m_jobs.size() - 1);
+    }
+    std::vector<Job> &jobs() { return m_jobs; }
+
+private:
+    std::vector<Job> m_jobs;
+    QHash<QString, int> m_index;
+};
+
+class Pool {
+public:
+    explicit Pool(QStringList &texts) : m_texts(texts) {}
+    int id(const QString &text)
+    {
+        if (text.isEmpty())
+            return kNone;
+        auto it = m_index.constFind(text);
+        if (it != m_index.constEnd())
+            return *it;
+        m_texts.append(text);
+        m_index.insert(text, int(m_texts.size() - 1));
+        return int(m_texts.size() - 1);
+    }
+
+private:
+    QStringList &m_texts;
+    QHash<QString, int> m_index;
+};
+
+// The first number written in an address, and its words without numbers.
+void splitAddress(const QString &foldedAddress, int &number, QString &street)
+{
+    number = -1;
+    QStringList words;
+    for (const QString &w : foldedAddress.split(u' ', Qt::SkipEmptyParts)) {
+        if (w[0].isDigit()) {
+            if (number < 0) {
+                qsizetype n = 0;
+                while (n < w.size() && n < 6 && w[n].isDigit())
+                    ++n;
+                number = w.left(n).toInt();
+            }
+            continue;
+        }
+        words.append(w);
+    }
+    street = words.join(u' ');
+}
+
+int firstNumber(const QString &text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+        else if (!digits.isEmpty())
+            break;
+    }
+    return digits.isEmpty() ? -1 : digits.left(6).toInt();
+}
+
+// Per contact, what needs no engine, and the engine jobs it waits for.
+struct Pending {
+    std::array<int, 2> firstName{kNone, kNone}, surname{kNone, kNone}, company{kNone, kNone};
+    int address = kNone;
+    int forms = kNone;
+    int houseNumber = -1;
+};
+
+}  // namespace
+
+PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progress &progress)
+{
+    const qsizetype n = list.records.size();
+    PreparedList out;
+    out.contacts.resize(static_cast<size_t>(n));
+    progress.stage = 0;
+    progress.total += n;
+
+    // Extra columns that hold comparable values.
+    QList<int> dobColumns, idColumns, numberColumns;
+    for (qsizetype k = 0; k < list.extraKinds.size(); ++k) {
+        switch (list.extraKinds[k]) {
+        case ExtraKind::DateOfBirth: dobColumns.append(int(k)); break;
+        case ExtraKind::Identifier: idColumns.append(int(k)); break;
+        case ExtraKind::HouseNumber: numberColumns.append(int(k)); break;
+        case ExtraKind::Other: break;
+        }
+    }
+    auto firstValue = [](const Record &r, const QList<int> &columns) {
+        for (int k : columns)
+            if (k < r.extra.size() && !r.extra[k].trimmed().isEmpty())
+                return r.extra[k];
+        return QString();
+    };
+
+    // Engine jobs, each distinct value once.
+    Jobs jobs;
+    std::vector<Pending> pending(static_cast<size_t>(n));
+    const int engineLanguage = list.engineLanguage;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Record &r = list.records[i];
+        Pending &p = pending[size_t(i)];
+        const int own = r.language >= 1 && r.language <= 5 ? r.language : 0;
+        const int langs[2] = {engineLanguage, own ? own : engineLanguage};
+        for (int l = 0; l < 2; ++l) {
+            p.firstName[size_t(l)] = jobs.add(FirstNameKey, langs[l], r.fields[kFirstName]);
+            p.surname[size_t(l)] = jobs.add(SurnameKey, langs[l], r.fields[kSurname]);
+            p.company[size_t(l)] = jobs.add(CompanyWords, langs[l], r.fields[kCompany]);
+        }
+        p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
+        const QString address = (r.fields[kAddress1] + u' ' + r.fields[kAddress2]).trimmed();
+        p.address = jobs.add(AddressWords, langs[1], address);
+        if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
+            p.houseNumber = firstNumber(number);
+    }
+    std::vector<Job> &work = jobs.jobs();
+    std::vector<QString> results(work.size()), companyKeys(work.size());
+    progress.total += qint64(work.size());
+    if (!parallelChunks(threads, qint64(work.size()), 64, progress, [&](qint64 b, qint64 e, int) {
+            for (qint64 j = b; j < e; ++j) {
+                const Job &job = work[size_t(j)];
+                results[size_t(j)] = runJob(engine, job);
+                if (job.kind == CompanyWords)
+                    companyKeys[size_t(j)] = engine.generatePhk(results[size_t(j)], job.language, PhkOptions());
+            }
+        }))
+        return {};
+
+    // Folded values, in parallel; the pool is filled afterwards on one thread.
+    struct Texts {
+        std::array<QString, 16> t;
+        int dob = 0;
+    };
+    enum Slot { sFirst, sSur, sCompany, sStreet, sAddress, sTown, sCounty, sPost, sPhone, sEmail, sLocal, sTitle,
+                sPosition, sIdent, sSlots };
+    std::vector<Texts> texts(static_cast<size_t>(n));
+    std::vector<int> numbers(static_cast<size_t>(n), -1);
+    if (!parallelChunks(threads, n, 256, progress, [&](qint64 b, qint64 e, int) {
+            for (qint64 i = b; i < e; ++i) {
+                const Record &r = list.records[i];
+                const Pending &p = pending[size_t(i)];
+                QString *t = texts[size_t(i)].t.data();
+                t[sFirst] = folded(r.fields[kFirstName]);
+                t[sSur] = folded(r.fields[kSurname]);
+                t[sCompany] = p.company[1] == kNone ? QString() : folded(results[size_t(p.company[1])]);
+                if (p.address != kNone) {
+                    int number = -1;
+                    splitAddress(folded(results[size_t(p.address)]), number, t[sStreet]);
+                    numbers[size_t(i)] = p.houseNumber >= 0 ? p.houseNumber : number;
+                } else {
+                    numbers[size_t(i)] = p.houseNumber;
+                }
+                if (!t[sStreet].isEmpty() || numbers[size_t(i)] >= 0)
+                    t[sAddress] = QString::number(numbers[size_t(i)]) + u'|' + t[sStreet];
+                t[sTown] = folded(r.fields[kTown]);
+                t[sCounty] = folded(r.fields[kCounty]);
+                t[sPost] = alphanumericUpper(r.fields[kPostCode]);
+                t[sPhone] = telephoneDigits(r.fields[kTelephone]);
+                if (t[sPhone].size() < 5)
+                    t[sPhone].clear();  // an extension or a slip, not a number to compare
+                const QString mail = r.fields[kEmail].trimmed().toLower();
+                if (const qsizetype at = mail.indexOf(u'@'); at > 0 && at + 1 < mail.size()) {
+                    t[sEmail] = mail;
+                    t[sLocal] = mail.left(at);
+                }
+                t[sTitle] = folded(r.fields[kTitle]);
+                t[sPosition] = folded(r.fields[kPosition]);
+                t[sIdent] = alphanumericUpper(firstValue(r, idColumns));
+                const QString dob = firstValue(r, dobColumns);
+                texts[size_t(i)].dob = dob.isEmpty() ? 0 : parseDateOfBirth(dob);
+            }
+        }))
+        return {};
+
+    Pool pool(out.texts);
+    std::vector<int> resultId(work.size(), kNone);
+    for (size_t j = 0; j < work.size(); ++j)
+        if (work[j].kind == FirstNameKey || work[j].kind == SurnameKey)
+            resultId[j] = pool.id(results[j]);
+        else if (work[j].kind == CompanyWords)
+            resultId[j] = pool.id(companyKeys[j]);
+    auto key = [&](int job) { return job == kNone ? kNone : resultId[size_t(job)]; };
+    std::vector<std::array<int, 5>> forms(work.size());
+    for (size_t j = 0; j < work.size(); ++j) {
+        if (work[j].kind != FirstNameForms)
+            continue;
+        QStringList f = results[j].split(u'\n', Qt::SkipEmptyParts);
+        std::array<int, 5> &ids = forms[j];
+        ids.fill(kNone);
+        std::vector<int> sorted;
+        for (const QString &form : f)
+            sorted.push_back(pool.id(form));
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        std::copy_n(sorted.begin(), std::min<size_t>(sorted.size(), 5), ids.begin());
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        Prepared &c = out.contacts[size_t(i)];
+        const Pending &p = pending[size_t(i)];
+        const QString *t = texts[size_t(i)].t.data();
+        c.language = list.records[i].language;
+        c.firstName = pool.id(t[sFirst]);
+        c.surname = pool.id(t[sSur]);
+        for (size_t l = 0; l < 2; ++l) {
+            c.firstNameKey[l] = key(p.firstName[l]);
+            c.surnameKey[l] = key(p.surname[l]);
+            c.companyKey[l] = key(p.company[l]);
+        }
+        if (p.forms != kNone)
+            c.firstNameForms = forms[size_t(p.forms)];
+        c.company = pool.id(t[sCompany]);
+        c.street = pool.id(t[sStreet]);
+        c.houseNumber = numbers[size_t(i)];
+        c.address = pool.id(t[sAddress]);
+        c.town = pool.id(t[sTown]);
+        c.county = pool.id(t[sCounty]);
+        c.postCode = pool.id(t[sPost]);
+        c.telephone = pool.id(t[sPhone]);
+        c.email = pool.id(t[sEmail]);
+        c.emailLocal = pool.id(t[sLocal]);
+        c.title = pool.id(t[sTitle]);
+        c.position = pool.id(t[sPosition]);
+        c.identifier = pool.id(t[sIdent]);
+        c.dateOfBirth = texts[size_t(i)].dob;
+    }
+    return out;
+}
+
+}  // namespace tarnwick::dedupe

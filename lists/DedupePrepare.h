@@ -1,0 +1,47 @@
+#pragma once
+// Each contact made ready for comparison once, never per pair: folded texts
+// and engine keys as numbers into one text pool, so most tests are integer
+// comparisons and every engine call is made once per distinct value.
+#include "lists/Dedupe.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace tarnwick::dedupe {
+
+inline constexpr int kNone = -1;
+
+struct Prepared {
+    // Texts: folded values and keys, each once. kNone for an empty value.
+    int firstName = kNone, surname = kNone;
+    // Keys in the engine language [0] and in the contact's own language [1]
+    // (the same as [0] when it has none or it is the engine language).
+    std::array<int, 2> firstNameKey{kNone, kNone}, surnameKey{kNone, kNone}, companyKey{kNone, kNone};
+    // The first name's full forms by the name dictionaries of all five
+    // languages (a nickname is known in whichever language it belongs to),
+    // ascending, kNone after the last.
+    std::array<int, 5> firstNameForms{kNone, kNone, kNone, kNone, kNone};
+    int company = kNone;  // folded after Exclude of business words
+    int street = kNone;   // address words after the engine's address groups, numbers out
+    int houseNumber = -1; // the first number of the address (or its own column)
+    int address = kNone;  // street and number together
+    int town = kNone, county = kNone, postCode = kNone;
+    int telephone = kNone, email = kNone, emailLocal = kNone;
+    int title = kNone, position = kNone;
+    int identifier = kNone;
+    int dateOfBirth = 0;  // yyyymmdd
+    int language = 0;
+};
+
+struct PreparedList {
+    QStringList texts;  // the pool
+    std::vector<Prepared> contacts;
+    const QString &text(int id) const { return texts[id]; }
+};
+
+// Empty list when cancelled.
+PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progress &progress);
+
+}  // namespace tarnwick::dedupe

@@ -1,0 +1,172 @@
+// The search: contacts prepared once, blocked pairs compared, the model
+// learnt, every compared pair scored. With SearchOptions::allPairs the model
+// is still learnt from the blocked pairs (so both runs share one model) and
+// then every pair of the list is scored: the reference blocking is measured
+// against.
+#include "lists/Dedupe.h"
+
+#include "DedupeBlocking.h"
+#include "DedupeCompare.h"
+#include "DedupeModel.h"
+#include "DedupeParallel.h"
+#include "DedupePrepare.h"
+
+#include <random>
+
+namespace tarnwick::dedupe {
+namespace {
+
+constexpr qint64 kRandomPairs = 200'000;
+constexpr std::uint64_t kSeed = 0x7A17'0C0F'FEE5'EEDull;
+constexpr std::uint64_t kSwappedBit = std::uint64_t(1) << 63;
+
+void addCounts(PatternCounts &into, const PatternCounts &from)
+{
+    for (const auto &[k, v] : from)
+        into[k] += v;
+}
+
+// Random pairs (a != b) from a fixed seed, so a list always gives one model.
+std::vector<std::uint64_t> randomPairs(int n)
+{
+    std::vector<std::uint64_t> pairs;
+    if (n < 2)
+        return pairs;
+    const qint64 all = qint64(n) * (n - 1) / 2;
+    std::mt19937_64 rng(kSeed);
+    if (all <= kRandomPairs) {
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                pairs.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+        return pairs;
+    }
+    std::uniform_int_distribution<int> pick(0, n - 1);
+    pairs.reserve(size_t(kRandomPairs));
+    while (qint64(pairs.size()) < kRandomPairs) {
+        int a = pick(rng), b = pick(rng);
+        if (a == b)
+            continue;
+        if (a > b)
+            std::swap(a, b);
+        pairs.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+    }
+    return pairs;
+}
+
+// Model-level pattern counts of `pairs`; with `levels`, each pair's own
+// levels are kept too.
+bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vector<std::uint64_t> &pairs,
+                  int threads, Progress &progress, PatternCounts &counts, std::vector<std::uint64_t> *levels)
+{
+    const int t = std::max(1, threads);
+    std::vector<PatternCounts> perThread(static_cast<size_t>(t));
+    std::vector<Comparer> comparers(static_cast<size_t>(t), Comparer(engine, prepared));
+    if (levels)
+        levels->resize(pairs.size());
+    progress.total += qint64(pairs.size());
+    const bool done = parallelChunks(t, qint64(pairs.size()), 2048, progress, [&](qint64 b, qint64 e, int th) {
+        Comparer &comparer = comparers[size_t(th)];
+        PatternCounts &c = perThread[size_t(th)];
+        for (qint64 k = b; k < e; ++k) {
+            const std::uint64_t p = pairs[size_t(k)];
+            const Comparison cmp = comparer.compare(pairFirst(p), pairSecond(p));
+            ++c[packLevels(modelLevels(cmp.level))];
+            if (levels)
+                (*levels)[size_t(k)] = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0);
+        }
+    });
+    for (const PatternCounts &c : perThread)
+        addCounts(counts, c);
+    return done;
+}
+
+ScoredPair scoredPair(int a, int b, std::uint64_t packed)
+{
+    ScoredPair s;
+    s.a = a;
+    s.b = b;
+    s.swappedNames = packed & kSwappedBit;
+    s.level = unpackLevels(packed & ~kSwappedBit);
+    return s;
+}
+
+}  // namespace
+
+SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress)
+{
+    SearchResult result;
+    auto cancelled = [&] {
+        SearchResult r;
+        r.cancelled = true;
+        return r;
+    };
+    const int threads = std::max(1, options.threads);
+    const PreparedList prepared = prepare(engine, list, threads, progress);
+    if (progress.cancel)
+        return cancelled();
+    const int n = int(prepared.contacts.size());
+
+    const std::vector<std::uint64_t> blocked = blockedPairs(prepared, threads, progress);
+    if (progress.cancel)
+        return cancelled();
+
+    progress.stage = 2;
+    PatternCounts sampled, blockedCounts;
+    if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, sampled, nullptr))
+        return cancelled();
+    std::vector<std::uint64_t> levels;
+    if (!comparePairs(engine, prepared, blocked, threads, progress, blockedCounts, &levels))
+        return cancelled();
+    result.model = uFromList(prepared, sampled);
+    learnM(result.model, blockedCounts);
+
+    progress.stage = 3;
+    const Scorer scorer(result.model, prepared);
+    const int t = threads;
+    std::vector<QList<ScoredPair>> kept(static_cast<size_t>(t));
+    if (!options.allPairs) {
+        result.comparisons = qint64(blocked.size());
+        // Chunks in order per thread would interleave; keep each chunk's pairs by chunk.
+        const qint64 chunk = 4096;
+        const qint64 chunks = (qint64(blocked.size()) + chunk - 1) / chunk;
+        std::vector<QList<ScoredPair>> byChunk(static_cast<size_t>(chunks));
+        progress.total += chunks;
+        if (!parallelChunks(t, chunks, 1, progress, [&](qint64 c, qint64, int) {
+                const qint64 end = std::min<qint64>(qint64(blocked.size()), (c + 1) * chunk);
+                for (qint64 k = c * chunk; k < end; ++k) {
+                    ScoredPair s = scoredPair(pairFirst(blocked[size_t(k)]), pairSecond(blocked[size_t(k)]),
+                                              levels[size_t(k)]);
+                    scorer.score(s);
+                    if (s.probability >= options.keepFloor)
+                        byChunk[size_t(c)].append(s);
+                }
+            }))
+            return cancelled();
+        for (const auto &c : byChunk)
+            result.pairs.append(c);
+    } else {
+        result.comparisons = qint64(n) * (n - 1) / 2;
+        std::vector<QList<ScoredPair>> byRow(static_cast<size_t>(n));
+        std::vector<Comparer> comparers(static_cast<size_t>(t), Comparer(engine, prepared));
+        progress.total += n;
+        if (!parallelChunks(t, n, 1, progress, [&](qint64 a, qint64, int th) {
+                for (int b = int(a) + 1; b < n; ++b) {
+                    const Comparison cmp = comparers[size_t(th)].compare(int(a), b);
+                    ScoredPair s;
+                    s.a = int(a);
+                    s.b = b;
+                    s.level = cmp.level;
+                    s.swappedNames = cmp.swapped;
+                    scorer.score(s);
+                    if (s.probability >= options.keepFloor)
+                        byRow[size_t(a)].append(s);
+                }
+            }))
+            return cancelled();
+        for (const auto &r : byRow)
+            result.pairs.append(r);
+    }
+    return result;
+}
+
+}  // namespace tarnwick::dedupe

@@ -1,0 +1,170 @@
+#include "DedupeText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace tarnwick::dedupe {
+namespace {
+
+// Letters that do not decompose into a base letter and a mark.
+QStringView specialFold(char16_t c)
+{
+    switch (c) {
+    case u'ß': return u"ss";
+    case u'æ': return u"ae";
+    case u'œ': return u"oe";
+    case u'ø': return u"o";
+    case u'ł': return u"l";
+    case u'đ': return u"d";
+    case u'ð': return u"d";
+    case u'þ': return u"th";
+    case u'ı': return u"i";
+    default: return {};
+    }
+}
+
+}  // namespace
+
+QString folded(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool space = false;
+    auto put = [&](QChar c) {
+        if (space && !out.isEmpty())
+            out += u' ';
+        space = false;
+        out += c;
+    };
+    for (const QChar raw : text) {
+        const QChar c = raw.toLower();
+        if (c.unicode() < 128) {
+            if (c.isLetterOrNumber())
+                put(c);
+            else
+                space = true;
+            continue;
+        }
+        if (const QStringView s = specialFold(c.unicode()); !s.isEmpty()) {
+            for (QChar x : s)
+                put(x);
+            continue;
+        }
+        if (c.isMark())
+            continue;
+        if (!c.isLetterOrNumber()) {
+            space = true;
+            continue;
+        }
+        const QString d = c.decomposition();
+        if (d.isEmpty() || c.decompositionTag() != QChar::Canonical) {
+            put(c);
+            continue;
+        }
+        for (QChar x : d)
+            if (!x.isMark())
+                put(x.toLower());
+    }
+    return out;
+}
+
+QString alphanumericUpper(QStringView text)
+{
+    QString out;
+    for (QChar c : folded(text))
+        if (c != u' ')
+            out += c.toUpper();
+    return out;
+}
+
+QString telephoneDigits(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    QString digits;
+    for (QChar c : t)
+        if (c.isDigit())
+            digits += QChar(u'0' + c.digitValue());
+    if (digits.isEmpty())
+        return digits;
+    qsizetype skip = 0;
+    const bool plus = t.startsWith(u'+');
+    if (plus || digits.startsWith(u"00")) {
+        if (!plus)
+            skip = 2;
+        const QChar first = skip < digits.size() ? digits[skip] : QChar();
+        skip += (first == u'1' || first == u'7') ? 1 : 2;
+        // "+44 (0)20": the trunk 0 written after the country code.
+        if (t.contains(u"(0)"))
+            ++skip;
+    }
+    while (skip < digits.size() && digits[skip] == u'0')
+        ++skip;
+    return digits.mid(skip);
+}
+
+double jaroWinkler(QStringView a, QStringView b)
+{
+    qsizetype la = a.size(), lb = b.size();
+    if (la == 0 || lb == 0)
+        return 0.0;
+    if (a == b)
+        return 1.0;
+    constexpr qsizetype kMax = 64;
+    la = std::min(la, kMax);
+    lb = std::min(lb, kMax);
+    const char16_t *x = a.utf16(), *y = b.utf16();
+    const qsizetype range = std::max<qsizetype>(0, std::max(la, lb) / 2 - 1);
+    std::uint64_t ma = 0, mb = 0;  // matched positions
+    int matches = 0;
+    for (qsizetype i = 0; i < la; ++i) {
+        const qsizetype lo = std::max<qsizetype>(0, i - range), hi = std::min(lb - 1, i + range);
+        for (qsizetype j = lo; j <= hi; ++j)
+            if (!(mb >> j & 1) && x[i] == y[j]) {
+                ma |= std::uint64_t(1) << i;
+                mb |= std::uint64_t(1) << j;
+                ++matches;
+                break;
+            }
+    }
+    if (matches == 0)
+        return 0.0;
+    int transpositions = 0;
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < la; ++i) {
+        if (!(ma >> i & 1))
+            continue;
+        while (!(mb >> k & 1))
+            ++k;
+        transpositions += x[i] != y[k];
+        ++k;
+    }
+    const double m = matches;
+    const double jaro = (m / double(la) + m / double(lb) + (m - transpositions / 2.0) / m) / 3.0;
+    int prefix = 0;
+    while (prefix < 4 && prefix < la && prefix < lb && x[prefix] == y[prefix])
+        ++prefix;
+    return jaro + prefix * 0.1 * (1.0 - jaro);
+}
+
+bool withinOneEdit(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    const qsizetype la = a.size(), lb = b.size();
+    if (lb - la > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < la && a[i] == b[i])
+        ++i;
+    if (i == la)
+        return true;  // equal, or one character added at the end
+    if (la == lb) {
+        if (a.mid(i + 1) == b.mid(i + 1))
+            return true;  // substitution
+        return i + 1 < la && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2);
+    }
+    return a.mid(i) == b.mid(i + 1);  // insertion
+}
+
+}  // namespace tarnwick::dedupe

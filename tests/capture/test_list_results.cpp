@@ -1,0 +1,709 @@
+// The whole-list de-duplication as a user meets it: a list of their own opened
+// on the capture page, Find all duplicates without touching any option, the
+// groups with their evidence, the threshold, taking a contact out, two
+// contacts marked as different people, the saved lists, Go to record and back,
+// a close during the search, and files that hold no contact.
+#include "../support/FakeEngine.h"
+#include "CaptureHarness.h"
+#include "RealProgram.h"
+
+#include "capture/ClusterTable.h"
+#include "capture/ContactGrid.h"
+#include "capture/OpenedList.h"
+#include "capture/TfrmListDupes.h"
+#include "i18n/Catalogue.h"
+#include "lists/DedupeCompare.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+
+using namespace tarnwick;
+using namespace tarnwick::testing;
+
+namespace {
+
+// 70 people, no company column; the planted copies are listed below.
+const QString kPeople = QStringLiteral(TARNWICK_FIXTURES "/people_no_company.csv");
+constexpr int kPeopleCount = 70;
+
+qsizetype membersOf(const QList<dedupe::Cluster> &clusters)
+{
+    qsizetype members = 0;
+    for (const dedupe::Cluster &c : clusters)
+        members += c.members.size();
+    return members;
+}
+
+// The groups as "id,id,..." texts.
+QStringList clusterIds(const TfrmListDupes &dialog)
+{
+    QStringList clusters;
+    for (const dedupe::Cluster &c : dialog.clusters()) {
+        QStringList ids;
+        for (int m : c.members)
+            ids.append(dialog.list().records.at(m).id);
+        clusters.append(ids.join(QLatin1Char(',')));
+    }
+    return clusters;
+}
+
+QTreeWidgetItem *memberItem(QTreeWidget *tree, const QString &id)
+{
+    for (QTreeWidgetItem *item : tree->findItems(id, Qt::MatchExactly | Qt::MatchRecursive, 0))
+        if (item->parent())
+            return item;
+    return nullptr;
+}
+
+// Clicks a contact's row in the groups as the user does.
+void clickMember(QTreeWidget *tree, const QString &id)
+{
+    QTreeWidgetItem *item = memberItem(tree, id);
+    QVERIFY2(item, qPrintable(id));
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QCOMPARE(tree->currentItem(), item);
+}
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    auto *w = window->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+QList<QByteArray> csvLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The user's list opened and searched with nothing else touched.
+struct SearchedList : RealProgram {
+    TfrmListDupes *dialog = nullptr;
+    explicit SearchedList(const QString &path = kPeople)
+    {
+        open(path);
+        click("sbFindDuplicates");
+        dialog = page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->hasResult() && !dialog->isSearching(), 30000);
+    }
+};
+
+// Four contacts, a strong pair (10, 11) and a weak one (12, 13).
+std::pair<dedupe::ListInput, dedupe::SearchResult> handMadeResult()
+{
+    dedupe::ListInput list;
+    const auto record = [](const char *id, const char *first, const char *surname, const char *town) {
+        dedupe::Record r;
+        r.id = QLatin1String(id);
+        r.fields[1] = QLatin1String(first);
+        r.fields[2] = QLatin1String(surname);
+        r.fields[7] = QLatin1String(town);
+        return r;
+    };
+    list.records = {record("10", "Jon", "Meyer", ""), record("11", "John", "meyer ", "Bonn"),
+                    record("12", "Ada", "Quill", ""), record("13", "Ada", "Quil", "Kent")};
+    dedupe::SearchResult result;
+    result.model.levels = dedupe::kLevels;
+    for (int f = 0; f < dedupe::FieldCount; ++f) {
+        result.model.m[size_t(f)] = {0.9, 0.04, 0.03, 0.02, 0.01};
+        result.model.u[size_t(f)] = {0.01, 0.02, 0.95, 0.01, 0.01};
+    }
+    dedupe::ScoredPair strong{0, 1, 0.9f, false, {}, {}};
+    strong.level.fill(dedupe::kMissing);
+    strong.level[dedupe::FirstName] = 2;
+    strong.weight[dedupe::FirstName] = -4.98f;
+    strong.level[dedupe::Surname] = 0;
+    strong.weight[dedupe::Surname] = 6.49f;
+    dedupe::ScoredPair weak{2, 3, 0.3f, false, {}, {}};
+    weak.level.fill(dedupe::kMissing);
+    result.pairs = {strong, weak};
+    return {list, result};
+}
+
+}  // namespace
+
+class TestListResults : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { CurrentLanguage = CatalogueLanguage = 1; }
+
+    void aListWithoutCompaniesIsSearchedWithTheDefaults()
+    {
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        QVERIFY(p.wf.boxes.isEmpty());
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 339).arg(QStringLiteral("people_no_company.csv")));
+        QVERIFY(d.isVisible());
+        // The list stays still while its results are open.
+        QVERIFY(!p.page->sgDemo()->isEnabled());
+        QVERIFY(!p.page->findChild<QAbstractButton *>(QStringLiteral("sbAdd"))->isEnabled());
+
+        // The planted copies: a slip in the first name; swapped names; a date
+        // written day first; a slip in the surname, then the same person
+        // moved; a missing town, then an initial. The neighbour of the same
+        // family (6 and 66: same surname and address) is another person.
+        const QStringList clusters = clusterIds(d);
+        for (const char *group : {"1,61", "2,62", "3,63", "4,64,68", "5,65,69", "60,70"})
+            QVERIFY2(clusters.contains(QLatin1String(group)), qPrintable(clusters.join(QLatin1Char(' '))));
+        QVERIFY2(!clusters.contains(QStringLiteral("6,66")), qPrintable(clusters.join(QLatin1Char(' '))));
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(),
+                 CatalogueText(1, 302).arg(clusters.size()).arg(membersOf(d.clusters())).arg(kPeopleCount));
+
+        // The list's own other columns are shown, and a date written two ways is one date.
+        QTreeWidget *groups = d.tvClusters();
+        QStringList headers;
+        for (int c = 0; c < groups->columnCount(); ++c)
+            headers.append(groups->headerItem()->text(c));
+        QVERIFY2(headers.contains(QStringLiteral("Date of birth")) && headers.contains(QStringLiteral("Customer number")) &&
+                     !headers.contains(CatalogueText(1, 124)),
+                 qPrintable(headers.join(QLatin1Char(','))));
+        const int dateColumn = int(headers.indexOf(QStringLiteral("Date of birth")));
+        QCOMPARE(memberItem(groups, QStringLiteral("63"))->text(dateColumn), QStringLiteral("25/04/1965"));
+        QVERIFY(!memberItem(groups, QStringLiteral("63"))->font(dateColumn).bold());
+        QCOMPARE(p.page->openedList().byId.value(QStringLiteral("3")).values, (QStringList{"1965-04-25", "C63205"}));
+
+        // Why 1 and 61 were joined: the surname agrees exactly, the first name
+        // does not, each with its weight.
+        QTreeWidget *tree = d.tvClusters();
+        clickMember(tree, QStringLiteral("61"));
+        QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
+        QMap<QString, QTreeWidgetItem *> rows;
+        for (int i = 0; i < evidence->topLevelItemCount(); ++i)
+            rows.insert(evidence->topLevelItem(i)->text(0), evidence->topLevelItem(i));
+        QVERIFY(rows.contains(CatalogueText(1, 142)) && rows.contains(CatalogueText(1, 137)));
+        QCOMPARE(rows[CatalogueText(1, 142)]->text(3), CatalogueText(1, 321));
+        QVERIFY(rows[CatalogueText(1, 142)]->text(4).startsWith(QLatin1Char('+')));
+        QVERIFY(rows[CatalogueText(1, 137)]->text(3) != CatalogueText(1, 321));
+        QCOMPARE(rows[CatalogueText(1, 137)]->text(1), QStringLiteral("Daniel"));
+        QCOMPARE(rows[CatalogueText(1, 137)]->text(2), QStringLiteral("Daiel"));
+        // No company column, so no company row: an empty field is no evidence.
+        QVERIFY(!rows.contains(CatalogueText(1, 124)));
+    }
+
+    void theThresholdReformsTheGroupsWithoutSearchingAgain()
+    {
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        const qint64 comparisons = d.result().comparisons;
+        const int records = int(d.list().records.size());
+        QSlider *slider = child<QSlider>(&d, "tbThreshold");
+        QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
+        QCOMPARE(slider->value(), 50);
+        QCOMPARE(d.threshold(), dedupe::kDefaultThreshold);
+
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        QVERIFY(!d.isSearching());
+        QCOMPARE(d.threshold(), 0.99);
+        QCOMPARE(number->value(), 99.0);
+        QCOMPARE(d.result().comparisons, comparisons);
+        QCOMPARE(clusterIds(d).size(), dedupe::formClusters(records, d.result().pairs, 0.99).size());
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QCOMPARE(d.threshold(), 0.94);
+
+        // A bare name (59 and 67) joins below its probability and parts again
+        // when the threshold is typed just above it.
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(d.threshold(), 0.05);
+        QVERIFY2(clusterIds(d).contains(QStringLiteral("59,67")), qPrintable(clusterIds(d).join(QLatin1Char(' '))));
+        const auto bare = std::find_if(d.result().pairs.begin(), d.result().pairs.end(),
+                                       [](const dedupe::ScoredPair &x) { return x.a == 58 && x.b == 66; });
+        QVERIFY(bare != d.result().pairs.end());
+        const double above = std::ceil(bare->probability * 1000.0 + 0.5) / 10.0;
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QLocale(QLocale::English, QLocale::UnitedKingdom).toString(above, 'f', 1));
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(slider->value(), qRound(above));
+        QVERIFY(!d.isSearching());
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("59,67")));
+        QCOMPARE(d.result().comparisons, comparisons);
+    }
+
+    void aContactTakenOutAndAPairMarkedDifferentLeaveTheirGroups()
+    {
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        QTreeWidget *tree = d.tvClusters();
+        clickMember(tree, QStringLiteral("61"));
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QVERIFY(d.decisions().takenOut.contains(60));
+        for (const QString &group : clusterIds(d))
+            QVERIFY(!group.split(QLatin1Char(',')).contains(QStringLiteral("61")));
+
+        // The pair chosen for 62 is 2 and 62; they are different people.
+        clickMember(tree, QStringLiteral("62"));
+        QComboBox *pair = child<QComboBox>(&d, "cboPair");
+        QVERIFY2(pair->currentText().startsWith(QStringLiteral("ID 2 and ID 62: ")), qPrintable(pair->currentText()));
+        QTest::mouseClick(child<QPushButton>(&d, "btnNotSame"), Qt::LeftButton);
+        QVERIFY(d.decisions().differentPeople.contains({1, 61}));
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("2,62")));
+        QVERIFY(clusterIds(d).contains(QStringLiteral("3,63")));
+
+        // Both decisions last while the threshold moves.
+        child<QSlider>(&d, "tbThreshold")->setFocus();
+        QTest::keyClick(child<QSlider>(&d, "tbThreshold"), Qt::Key_PageDown);
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("2,62")));
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("1,61")));
+    }
+
+    void theDeduplicatedListAndTheReportAreSavedAndReadBack()
+    {
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        QString asked;
+        QString target;
+        d.askSavePath = [&](const QString &title) {
+            asked = title;
+            return target;
+        };
+        target = p.wf.path(QStringLiteral("clean.csv"));
+        QTest::mouseClick(child<QPushButton>(&d, "btnSaveList"), Qt::LeftButton);
+        QCOMPARE(asked, CatalogueText(1, 309).remove(QLatin1Char('&')));
+        qsizetype merged = 0;
+        for (const dedupe::Cluster &c : d.clusters())
+            merged += c.members.size() - 1;
+        const QList<QByteArray> clean = csvLines(target);
+        QVERIFY(!clean.isEmpty());
+        QVERIFY(clean[0].startsWith("\xEF\xBB\xBF"));
+        QVERIFY(clean[0].contains("Merged IDs"));
+        QCOMPARE(clean.size(), 1 + kPeopleCount - merged);
+
+        // Read back as a list of its own, it has nothing left to merge of what was merged.
+        SearchedList again(target);
+        QCOMPARE(again.page->sgDemo()->rowCount(), 2 + kPeopleCount - int(merged));
+
+        target = p.wf.path(QStringLiteral("report.csv"));
+        QTest::mouseClick(child<QPushButton>(&d, "btnSave"), Qt::LeftButton);
+        const QList<QByteArray> report = csvLines(target);
+        QVERIFY(!report.isEmpty());
+        QVERIFY(report[0].startsWith("\xEF\xBB\xBF" "Cluster,ID,"));
+        QCOMPARE(report.size(), 1 + membersOf(d.clusters()));
+    }
+
+    void goToRecordThenFindAgainReopensTheResultsUntilTheListChanges()
+    {
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        QTreeWidget *tree = d.tvClusters();
+        child<QSlider>(&d, "tbThreshold")->setFocus();
+        QTest::keyClick(child<QSlider>(&d, "tbThreshold"), Qt::Key_PageUp);
+        const double threshold = d.threshold();
+        clickMember(tree, QStringLiteral("64"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QVERIFY(p.page->sgDemo()->isEnabled());
+        QCOMPARE(p.page->sgDemo()->cell(p.page->sgDemo()->currentRow(), contact::kIdColumn), QStringLiteral("64"));
+        QCOMPARE(p.field("txtSurname")->text(), QStringLiteral("Pembertno"));
+
+        const QStringList before = clusterIds(d);
+        p.click("sbFindDuplicates");
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.isSearching());
+        QCOMPARE(clusterIds(d), before);
+        QCOMPARE(d.threshold(), threshold);
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("64"));
+        // Closing it goes nowhere.
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(p.page->sgDemo()->cell(p.page->sgDemo()->currentRow(), contact::kIdColumn), QStringLiteral("64"));
+
+        // A contact added since: the list is searched again.
+        p.click("sbLast");
+        p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
+        p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
+        p.click("sbAdd");
+        QCOMPARE(p.page->sgDemo()->rowCount(), 2 + kPeopleCount + 1);
+        p.click("sbFindDuplicates");
+        QVERIFY(d.isSearching());
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        QCOMPARE(d.list().records.size(), kPeopleCount + 1);
+        QCOMPARE(d.list().records.back().id, QString::number(kPeopleCount + 1));
+        d.reject();
+    }
+
+    void theDemoContactsAreSearchedAndOneIsGoneTo()
+    {
+        RealProgram p;
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        // The English and French near-duplicates of the demo data.
+        const QStringList clusters = clusterIds(d);
+        QVERIFY2(clusters.contains(QStringLiteral("1,2")) && clusters.contains(QStringLiteral("7,8")),
+                 qPrintable(clusters.join(QLatin1Char(' '))));
+        // Bill Smyth, clicked and chosen with Enter, is where the grid goes.
+        clickMember(d.tvClusters(), QStringLiteral("2"));
+        QTest::keyClick(d.tvClusters(), Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(p.page->sgDemo()->currentRow(), 2);
+        QCOMPARE(p.field("txtFirstName")->text(), QStringLiteral("Bill"));
+    }
+
+    void theUsersOwnListReplacesTheDemoListAndIsSearched()
+    {
+        RealProgram p;
+        TAdvStringGrid *grid = p.page->sgDemo();
+
+        // Not a CSV text: one failure box, the demo list as it was.
+        const QString binary = p.wf.path(QStringLiteral("list.xlsx"));
+        writeRaw(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(200, '\0'));
+        p.open(binary);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        QVERIFY(p.wf.boxes[0].icon == Messages::Icon::Stop);
+        QCOMPARE(grid->rowCount(), 32);
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 338));
+
+        // A spreadsheet's French export: semicolons, Windows-1252, a ragged row.
+        const QString csv = p.wf.path(QStringLiteral("clients.csv"));
+        const QString text = QStringLiteral(
+            "Civilit\u00e9;Pr\u00e9nom;Nom;Soci\u00e9t\u00e9;Ville\r\n"
+            "M.;Fran\u00e7ois;Lef\u00e8vre;Boulangerie Moreau SARL;Paris\r\n"
+            "Mme;H\u00e9l\u00e8ne;Giraud;Les Trois Moulins;Toulouse\r\n"
+            "M.;Francois;Lefevre;Boulangerie Moreau;Paris\r\n"
+            "M.;Paul;Martin;Martin SA;Lyon;en trop\r\n"
+            "Mme;Helene;Giraud;Les Trois Moulins SAS;Toulouse\r\n");
+        QByteArray bytes;
+        for (QChar c : text)
+            bytes.append(char(c.unicode()));  // Latin-1 letters only: their Windows-1252 bytes
+        writeRaw(csv, bytes);
+        p.open(csv);
+        QCOMPARE(p.wf.boxes.size(), 2);
+        QVERIFY2(p.wf.boxes[1].text.contains(QStringLiteral("5")), qPrintable(p.wf.boxes[1].text));
+        QCOMPARE(grid->rowCount(), 4 + 2);
+        QCOMPARE(rowFields(grid, 1)[1], QStringLiteral("Fran\u00e7ois"));
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 339).arg(QStringLiteral("clients.csv")));
+
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        QCOMPARE(clusterIds(d), (QStringList{"1,3", "2,4"}));
+        d.reject();
+    }
+
+    void closingTheMainWindowDuringASearchStopsItAndCloses()
+    {
+        WorkingFolder wf;
+        copyShippedDataFiles(wf);
+        // Many namesakes: a search long enough to close the program during it.
+        QByteArray csv("Title,FirstName,Surname,Address1,Town\r\n");
+        for (int i = 0; i < 20000; ++i)
+            csv += "Mr,William,Smith," + QByteArray::number(i % 97) + " High Street,Harrow\r\n";
+        const QString path = wf.path(QStringLiteral("many.csv"));
+        writeRaw(path, csv);
+        VeskorEngine engine;
+        {
+            Program program(engine);
+            TForm1 &form = program.mainWindow();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.FormActivate();
+            form.pages()->setCurrentIndex(2);
+            CapturePage &page = *form.capturePage();
+            page.askListPath = [&path] { return path; };
+            QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbOpenList")), Qt::LeftButton);
+            // Cancel ends the search and leaves nothing to reopen.
+            QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbFindDuplicates")), Qt::LeftButton);
+            QVERIFY(page.listDupes()->isSearching());
+            QTest::mouseClick(page.listDupes()->findChild<QPushButton *>(QStringLiteral("btnCancelSearch")), Qt::LeftButton);
+            QVERIFY(!page.listDupes()->isSearching());
+            QVERIFY(!page.listDupes()->isVisible());
+            QVERIFY(!page.listDupes()->hasResult());
+            QVERIFY(page.sgDemo()->isEnabled());
+
+            QTest::mouseClick(page.findChild<QAbstractButton *>(QStringLiteral("sbFindDuplicates")), Qt::LeftButton);
+            QVERIFY(page.listDupes()->isSearching());
+            closeAsTheUserDoes(&form);
+            QVERIFY(!form.isVisible());
+            QVERIFY(!page.listDupes()->isSearching());
+            QVERIFY(!page.listDupes()->isVisible());
+            QVERIFY(!page.listDupes()->hasResult());
+        }
+        // The windows are gone and no worker is left inside the engine.
+        QVERIFY(engine.matchIt(QStringLiteral("SMITH"), QStringLiteral("SMYTH")) > 0);
+        engine.finish();
+    }
+
+    void aFileWithNoContactLeavesTheListAsItWas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("rowsNamed");
+        QTest::addRow("header only") << QStringLiteral("header_only.csv") << QStringList{};
+        QTest::addRow("every row rejected") << QStringLiteral("no_usable_row.csv") << QStringList{"2", "3"};
+    }
+    void aFileWithNoContactLeavesTheListAsItWas()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, rowsNamed);
+        RealProgram p;
+        TAdvStringGrid *grid = p.page->sgDemo();
+        const QString demoText = CatalogueText(1, 338);
+        QCOMPARE(p.page->lblListName()->text(), demoText);
+        p.click("sbNext");
+        p.open(QStringLiteral(TARNWICK_FIXTURES "/") + file);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        const QStringList lines = p.wf.boxes[0].text.split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], CatalogueText(1, 336).arg(file));
+        // The rows left out are named by line after it.
+        QCOMPARE(lines.size() > 1, !rowsNamed.isEmpty());
+        for (const QString &line : rowsNamed)
+            QVERIFY2(p.wf.boxes[0].text.contains(CatalogueText(1, 177).arg(line, QString()).left(6)), qPrintable(p.wf.boxes[0].text));
+        QCOMPARE(grid->rowCount(), 32);
+        QCOMPARE(p.page->sgDemo()->currentRow(), 2);
+        QCOMPARE(p.page->lblListName()->text(), demoText);
+    }
+
+    void theDemoContactsComeBackAfterAList()
+    {
+        RealProgram p;
+        TAdvStringGrid *grid = p.page->sgDemo();
+        const QStringList demoSurnames = [&] {
+            QStringList s;
+            for (int row = 1; row < grid->rowCount() - 1; ++row)
+                s.append(rowFields(grid, row)[2]);
+            return s;
+        }();
+        p.open(kPeople);
+        QCOMPARE(grid->rowCount(), kPeopleCount + 2);
+        p.click("sbDemoList");
+        QCOMPARE(grid->rowCount(), 32);
+        QCOMPARE(rowFields(grid, 30)[2], demoSurnames[29]);
+        QCOMPARE(grid->cell(30, contact::kIdColumn), QStringLiteral("30"));
+        QCOMPARE(p.form->state().LastContactId, 30);
+        QCOMPARE(p.page->lblListName()->text(), CatalogueText(1, 338));
+        QVERIFY(p.page->openedList().byId.isEmpty());
+    }
+
+    // The window alone with a result made by hand: the marks of values that
+    // differ, the evidence in words, and numbers written as the language writes them.
+    void groupsMarkWhatDiffersAndTheEvidenceIsInWords()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        const auto [list, result] = handMadeResult();
+        d.showResult(list, result);
+        d.show();
+
+        QCOMPARE(clusterIds(d), QStringList{"10,11"});
+        QTreeWidget *tree = d.tvClusters();
+        QCOMPARE(tree->headerItem()->text(1), CatalogueText(1, 137));
+        QTreeWidgetItem *jon = memberItem(tree, QStringLiteral("10"));
+        QCOMPARE(jon->text(1), QStringLiteral("\u2260 Jon"));  // differs: marked and bold
+        QVERIFY(jon->font(1).bold());
+        QCOMPARE(jon->text(2), QStringLiteral("Meyer"));  // agrees, whatever the case and spaces
+        QVERIFY(!jon->font(2).bold());
+        // A town on one side only is no difference.
+        QTreeWidgetItem *john = memberItem(tree, QStringLiteral("11"));
+        QCOMPARE(john->text(3), QStringLiteral("Bonn"));
+        QVERIFY(!john->font(3).bold());
+        QCOMPARE(jon->text(3), QString());
+        QCOMPARE(jon->parent()->text(0), CatalogueText(1, 303).arg(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("90.0%")));
+
+        clickMember(tree, QStringLiteral("11"));
+        QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
+        QCOMPARE(evidence->topLevelItemCount(), 3);  // first name, surname, town: what the pair carries
+        QTreeWidgetItem *first = evidence->topLevelItem(0);
+        QCOMPARE(first->text(3), CatalogueText(1, 323));
+        QCOMPARE(first->text(4), QStringLiteral("\u22125.0"));
+        QCOMPARE(first->text(5), CatalogueText(1, 331).arg(QStringLiteral("3.0%"), QStringLiteral("95.0%")));
+        QCOMPARE(evidence->topLevelItem(1)->text(4), QStringLiteral("+6.5"));
+        QCOMPARE(evidence->topLevelItem(2)->text(3), CatalogueText(1, 326));  // a town on one side: no evidence
+        QCOMPARE(evidence->topLevelItem(2)->text(4), QString());
+        // An agreement another field already counts has no weight of its own, and says so.
+        dedupe::ScoredPair implied = result.pairs[0];
+        implied.level[dedupe::Town] = 0;
+        implied.weight[dedupe::Town] = 0.f;
+        const QList<EvidenceRow> rows = evidenceRows(list, result.model, implied, 1);
+        QCOMPARE(rows[2].field, dedupe::Town);
+        QCOMPARE(rows[2].level, CatalogueText(1, 321));
+        QCOMPARE(rows[2].reason, CatalogueText(1, 345));
+
+        // The number box moves the threshold; a weak pair joins below it.
+        QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("25"));
+        QTest::keyClick(number, Qt::Key_Enter);
+        QCOMPARE(clusterIds(d), (QStringList{"10,11", "12,13"}));
+
+        d.applyLanguage(3);
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(3, 302).arg(QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("4")));
+        QCOMPARE(number->text(), QStringLiteral("25,0 %"));
+        QCOMPARE(child<QPushButton>(&d, "btnTakeOut")->text(), CatalogueText(3, 307));
+    }
+
+    void theWindowWorksFromTheKeyboard()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        const auto [list, result] = handMadeResult();
+        d.showResult(list, result);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier);  // &Threshold
+        QCOMPARE(QApplication::focusWidget(), child<QSlider>(&d, "tbThreshold"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(d.threshold(), 0.3);
+        QCOMPARE(clusterIds(d), (QStringList{"10,11", "12,13"}));
+        QTest::keyClick(&d, Qt::Key_U, Qt::AltModifier);  // Gro&ups
+        QCOMPARE(QApplication::focusWidget(), d.tvClusters());
+        QCOMPARE(d.tvClusters()->currentItem()->text(0), QStringLiteral("10"));
+        QTest::keyClick(d.tvClusters(), Qt::Key_Down);
+        QTest::keyClick(d.tvClusters(), Qt::Key_Delete);  // takes 11 out
+        QCOMPARE(clusterIds(d), QStringList{"12,13"});
+        // A button's mnemonic clicks it as a short press does: a moment later.
+        QTest::keyClick(&d, Qt::Key_N, Qt::AltModifier);  // &Not the same person: 12 and 13
+        QTRY_VERIFY(clusterIds(d).isEmpty());
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(1, 194));
+        QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);  // &Close
+        QTRY_VERIFY(!d.isVisible());
+        QVERIFY(d.chosenId().isEmpty());
+    }
+
+    void aListOfNoneOrOneContactHasNoGroups_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addRow("none") << 0;
+        QTest::addRow("one") << 1;
+    }
+    void aListOfNoneOrOneContactHasNoGroups()
+    {
+        QFETCH(int, count);
+        CaptureHarness h(contacts(count));
+        h.page.listSearchThreads = 1;
+        h.click("sbFindDuplicates");
+        TfrmListDupes &d = *h.page.listDupes();
+        QTRY_VERIFY(d.hasResult() && !d.isSearching());
+        QVERIFY(d.clusters().isEmpty());
+        QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(1, 194));
+        QVERIFY(!child<QPushButton>(&d, "btnGoto")->isEnabled());
+        QVERIFY(!child<QPushButton>(&d, "btnNotSame")->isEnabled());
+        // Resizable: it may grow with the screen, its lists with it.
+        const int treeHeight = d.tvClusters()->height();
+        d.resize(d.width() + 200, d.height() + 300);
+        QTRY_VERIFY(d.tvClusters()->height() > treeHeight);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(h.grid()->isEnabled());
+    }
+
+    void everyLanguageGivesEachControlItsOwnMnemonic()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        for (int language = 1; language <= 5; ++language) {
+            d.applyLanguage(language);
+            QStringList keys;
+            for (QPushButton *b : d.findChildren<QPushButton *>())
+                if (!b->shortcut().isEmpty())
+                    keys.append(b->shortcut().toString());
+            for (QLabel *l : d.findChildren<QLabel *>())
+                if (l->buddy())
+                    keys.append(QKeySequence::mnemonic(l->text()).toString());
+            QCOMPARE(keys.size(), 10);
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        }
+    }
+
+    void numbersAreWrittenAsTheLanguageWritesThem()
+    {
+        const QStringList expected = {"2,741", "2\u202f741", "2.741", "2.741", "2741"};
+        for (int language = 1; language <= 5; ++language)
+            QCOMPARE(localeOf(language).toString(2741), expected[language - 1]);
+        QCOMPARE(percentText(2, 0.5), QStringLiteral("50,0 %"));
+        QCOMPARE(percentText(1, 0.00012), QStringLiteral("0.012%"));
+    }
+
+    void theOpenedListsOtherColumnsFollowAddAmendAndDelete()
+    {
+        RealProgram p;
+        p.open(kPeople);
+        p.field("txtTown")->setText(QStringLiteral("Oxley"));
+        p.click("sbUpdate");  // contact 1, no duplicate by the per-add check: no company
+        p.click("sbNext");
+        p.click("sbDelete");  // contact 2
+        p.click("sbLast");
+        p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
+        p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
+        p.field("txtCompanyName")->setText(QStringLiteral("Quartermaine Lenses"));
+        p.click("sbAdd");
+        QVERIFY(p.wf.boxes.isEmpty());
+        const dedupe::ListInput input = listInputOf(*p.page->sgDemo(), p.page->openedList(), 1);
+        QCOMPARE(input.records.size(), kPeopleCount);
+        QCOMPARE(input.records[0].fields[7], QStringLiteral("Oxley"));
+        QCOMPARE(input.records[0].extra, (QStringList{"1970-05-15", "C44672"}));
+        QCOMPARE(input.records[1].id, QStringLiteral("3"));
+        QVERIFY(!p.page->openedList().byId.contains(QStringLiteral("2")));
+        QCOMPARE(input.records.back().id, QString::number(kPeopleCount + 1));
+        QCOMPARE(input.records.back().extra, (QStringList{QString(), QString()}));
+        // The list has no company column: the company typed since is written under the program's name.
+        QCOMPARE(input.header.back(), QStringLiteral("CompanyName"));
+        QCOMPARE(input.headerSource.back(), 4);
+        const QByteArray written = dedupe::formatDeduplicated(input, {});
+        QVERIFY(written.contains("Quartermaine Lenses"));
+        QVERIFY(written.startsWith("\xEF\xBB\xBFTitle,First name,Surname,"));
+    }
+
+    // The store of the opened list follows the grid's contacts by ID: amended
+    // contacts keep their extra values, new ones have none, deleted ones go.
+    void extraColumnsFollowTheirContacts()
+    {
+        CaptureHarness h(contacts(3));
+        ContactList file;
+        for (int i = 0; i < 3; ++i) {
+            contact::Fields f;
+            f[1] = QStringLiteral("First %1").arg(i + 1);
+            f[2] = QStringLiteral("Surname %1").arg(i + 1);
+            file.contacts.append(f);
+            file.languages.append(i == 1 ? 3 : 0);
+            file.extras.append({QStringLiteral("19%1-01-01").arg(60 + i)});
+        }
+        file.extraHeaders = {QStringLiteral("Date of birth")};
+        file.extraKinds = {dedupe::ExtraKind::DateOfBirth};
+        const OpenedList opened = OpenedList::fromFile(QStringLiteral("/x/list.csv"), file);
+        QCOMPARE(opened.fileName, QStringLiteral("list.csv"));
+        h.click("sbNext");
+        h.edit("txtTown")->setText(QStringLiteral("Oxley"));
+        h.click("sbUpdate");  // amend contact 2
+        h.click("sbFirst");
+        h.click("sbDelete");  // delete contact 1
+        h.click("sbLast");
+        h.type(QStringLiteral("New"), QStringLiteral("Person"), QString());
+        h.click("sbAdd");
+        const dedupe::ListInput input = listInputOf(*h.grid(), opened, 2);
+        QCOMPARE(input.engineLanguage, 2);
+        QCOMPARE(input.extraHeaders, QStringList{"Date of birth"});
+        QCOMPARE(input.records.size(), 3);
+        QCOMPARE(input.records[0].id, QStringLiteral("2"));
+        QCOMPARE(input.records[0].fields[7], QStringLiteral("Oxley"));
+        QCOMPARE(input.records[0].extra, QStringList{"1961-01-01"});
+        QCOMPARE(input.records[0].language, 3);
+        QCOMPARE(input.records[1].extra, QStringList{"1962-01-01"});
+        QCOMPARE(input.records[2].id, QStringLiteral("4"));
+        QCOMPARE(input.records[2].extra, QStringList{QString()});
+        QCOMPARE(input.records[2].language, 0);
+    }
+};
+
+QTEST_MAIN(TestListResults)
+#include "test_list_results.moc"

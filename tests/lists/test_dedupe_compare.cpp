@@ -1,0 +1,171 @@
+// Two contacts compared field by field with the real engine: the agreement
+// level of each field, names typed the wrong way round, and an empty value as
+// no evidence either way.
+#include "DedupeFixture.h"
+#include "engine/VeskorEngine.h"
+#include "lists/DedupeCompare.h"
+#include "lists/DedupeModel.h"
+
+#include <QtTest>
+
+using namespace tarnwick;
+using namespace tarnwick::dedupe;
+using namespace tarnwick::testing;
+
+namespace {
+
+struct Setter {
+    const char *name;
+    Field field;
+    QString Person::*member;
+};
+
+const Setter kSetters[] = {
+    {"first", FirstName, &Person::first},   {"surname", Surname, &Person::surname},
+    {"address", Address, &Person::address}, {"town", Town, &Person::town},
+    {"post", PostCode, &Person::postCode},  {"dob", DateOfBirth, &Person::dateOfBirth},
+    {"id", Identifier, &Person::identifier}, {"phone", Telephone, &Person::telephone},
+    {"email", Email, &Person::email},
+};
+
+Comparison compareTwo(Engine &engine, const Person &a, const Person &b, int engineLanguage = 1)
+{
+    ListInput list = personList();
+    list.engineLanguage = engineLanguage;
+    add(list, a);
+    add(list, b);
+    Progress progress;
+    const PreparedList prepared = prepare(engine, list, 1, progress);
+    Comparer comparer(engine, prepared);
+    return comparer.compare(0, 1);
+}
+
+}  // namespace
+
+class TestDedupeCompare : public QObject {
+    Q_OBJECT
+private slots:
+    void levels_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("level");
+        auto row = [](const char *name, const char *field, const QString &a, const QString &b, int level) {
+            QTest::newRow(name) << QString::fromLatin1(field) << a << b << level;
+        };
+        row("first name same", "first", u"Zoë"_qs, u"ZOE"_qs, 0);
+        row("first name nickname", "first", u"Bill"_qs, u"William"_qs, 1);
+        row("first name, another language's nickname", "first", u"Pepe"_qs, u"José"_qs, 1);
+        row("first name slip", "first", u"Margaret"_qs, u"Nargaret"_qs, 2);
+        row("first name initial", "first", u"J."_qs, u"John"_qs, 3);
+        row("first names differ", "first", u"John"_qs, u"Peter"_qs, 4);
+        row("surname sounds alike", "surname", u"Smith"_qs, u"Smyth"_qs, 1);
+        row("surname slip", "surname", u"Fischer"_qs, u"Fishcer"_qs, 2);
+        row("surnames differ", "surname", u"Fischer"_qs, u"Becker"_qs, 4);
+        row("address abbreviated", "address", u"12 High Street"_qs, u"12 High St"_qs, 0);
+        row("address slip", "address", u"12 High Street"_qs, u"12 Hihg Street"_qs, 1);
+        row("address other number", "address", u"12 High Street"_qs, u"14 High Street"_qs, 2);
+        row("addresses differ", "address", u"12 High Street"_qs, u"3 Mill Lane"_qs, 3);
+        row("town slip", "town", u"Farrowby"_qs, u"Farowby"_qs, 1);
+        row("post code spacing", "post", u"SW1A 1AA"_qs, u"sw1a1aa"_qs, 0);
+        row("post code slip", "post", u"SW1A 1AA"_qs, u"SW1A 1AB"_qs, 1);
+        row("telephone formats", "phone", u"+44 20 7946 0000"_qs, u"020 7946 0000"_qs, 0);
+        row("telephone slip", "phone", u"020 7946 0000"_qs, u"020 7946 0001"_qs, 1);
+        row("e-mail case", "email", u"John.Smith@Example.org"_qs, u"john.smith@example.org"_qs, 0);
+        row("e-mail other domain", "email", u"john.smith@example.org"_qs, u"john.smith@post.example"_qs, 1);
+        row("date written two ways", "dob", u"12/03/1980"_qs, u"1980-03-12"_qs, 0);
+        row("day and month swapped", "dob", u"12/03/1980"_qs, u"1980-12-03"_qs, 1);
+        row("date digit slip", "dob", u"12/03/1980"_qs, u"13/03/1980"_qs, 1);
+        row("date same year", "dob", u"12/03/1980"_qs, u"01/07/1980"_qs, 2);
+        row("dates differ", "dob", u"12/03/1980"_qs, u"01/07/1975"_qs, 3);
+        row("identifier written apart", "id", u"AB-123 456"_qs, u"ab123456"_qs, 0);
+        row("identifier slip", "id", u"AB123456"_qs, u"AB123465"_qs, 1);
+        row("identifiers differ", "id", u"AB123456"_qs, u"XY987654"_qs, 2);
+        row("empty on one side", "town", u"Farrowby"_qs, QString(), kMissing);
+        row("junk date", "dob", u"12/03/1980"_qs, u"n/a"_qs, kMissing);
+    }
+    void levels()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, level);
+        Person pa{u"Anna"_qs, u"Kelderby"_qs}, pb = pa;
+        const Setter *setter = nullptr;
+        for (const Setter &s : kSetters)
+            if (field == QLatin1String(s.name))
+                setter = &s;
+        QVERIFY(setter);
+        pa.*(setter->member) = a;
+        pb.*(setter->member) = b;
+        VeskorEngine engine;
+        QCOMPARE(int(compareTwo(engine, pa, pb).level[setter->field]), level);
+        // Symmetric.
+        QCOMPARE(int(compareTwo(engine, pb, pa).level[setter->field]), level);
+    }
+
+    void swappedNames()
+    {
+        VeskorEngine engine;
+        const Comparison c = compareTwo(engine, {u"John"_qs, u"Marchfield"_qs}, {u"Marchfield"_qs, u"Jon"_qs});
+        QVERIFY(c.swapped);
+        QVERIFY(c.level[FirstName] == 1 || c.level[FirstName] == 2);
+        QCOMPARE(int(c.level[Surname]), 0);
+        const Comparison plain = compareTwo(engine, {u"John"_qs, u"Marchfield"_qs}, {u"John"_qs, u"Marchfeld"_qs});
+        QVERIFY(!plain.swapped);
+    }
+
+    // An empty value weighs nothing: a pair whose town is empty on one side
+    // scores as if neither had a town, and an empty company never holds two
+    // contacts apart.
+    void missingIsNoEvidence()
+    {
+        VeskorEngine engine;
+        ListInput list = personList();
+        for (int i = 0; i < 30; ++i)
+            add(list, {u"Anna"_qs, QStringLiteral("Surname%1").arg(i), QStringLiteral("%1 Mill Lane").arg(i),
+                       i % 2 ? u"Farrowby"_qs : QString()});
+        Progress progress;
+        const PreparedList prepared = prepare(engine, list, 1, progress);
+        Model model = uFromList(prepared, {});
+        learnM(model, {});
+        const Scorer scorer(model, prepared);
+        ScoredPair withTown, without;
+        Comparer comparer(engine, prepared);
+        withTown.a = 1;
+        withTown.b = 2;
+        withTown.level = comparer.compare(1, 2).level;  // one with a town, one without
+        without.a = 0;
+        without.b = 2;
+        without.level = comparer.compare(0, 2).level;  // neither has one
+        QCOMPARE(int(withTown.level[Town]), int(kMissing));
+        QCOMPARE(int(withTown.level[Company]), int(kMissing));
+        scorer.score(withTown);
+        scorer.score(without);
+        QCOMPARE(withTown.weight[Town], 0.f);
+        QCOMPARE(withTown.weight[Company], 0.f);
+        QCOMPARE(withTown.probability, without.probability);
+    }
+
+    // Two contacts of one language compare that language's keys; others the
+    // engine language's.
+    void ownLanguageKeys()
+    {
+        VeskorEngine engine;
+        ListInput list = personList();
+        add(list, {u"Pepe"_qs, u"Lóón"_qs});
+        add(list, {u"José"_qs, u"Lóón"_qs});
+        list.records[0].language = list.records[1].language = 5;
+        Progress progress;
+        const PreparedList prepared = prepare(engine, list, 1, progress);
+        const Prepared &a = prepared.contacts[0];
+        QVERIFY(a.firstNameKey[1] != kNone);
+        QCOMPARE(a.firstNameKey[0] == a.firstNameKey[1],
+                 engine.normalise(u"Pepe"_qs, 1, ElementGroup::Name) == engine.normalise(u"Pepe"_qs, 5, ElementGroup::Name));
+        QCOMPARE(prepared.contacts[0].firstNameKey[1], prepared.contacts[1].firstNameKey[1]);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDedupeCompare)
+#include "test_dedupe_compare.moc"

@@ -1,0 +1,199 @@
+// The whole search with the real engine: rare names weigh more, huge blocks
+// stay linear, blocking finds what comparing every pair finds, bad lists do
+// no harm, cancel is honoured.
+#include "DedupeFixture.h"
+#include "engine/VeskorEngine.h"
+#include "lists/DedupeBlocking.h"
+
+#include <QtTest>
+
+using namespace tarnwick;
+using namespace tarnwick::dedupe;
+using namespace tarnwick::testing;
+
+namespace {
+
+const QStringList kFirst = {u"Anna"_qs,  u"Peter"_qs, u"Maria"_qs, u"Thomas"_qs, u"Helen"_qs, u"Oliver"_qs,
+                            u"Sophie"_qs, u"Gareth"_qs, u"Fiona"_qs, u"Walter"_qs, u"Emily"_qs, u"Hugo"_qs};
+const QStringList kStreets = {u"Mill Lane"_qs, u"High Street"_qs, u"Church Road"_qs, u"Station Road"_qs,
+                              u"Park Avenue"_qs, u"Queens Walk"_qs, u"Kings Road"_qs};
+const QStringList kTowns = {u"Farrowby"_qs, u"Ashcombe"_qs, u"Kelderby"_qs, u"Westmarch"_qs, u"Dunmoor"_qs};
+
+// Someone different for each i: name, address, post code, birthday.
+Person someone(int i, const QString &surname)
+{
+    return {kFirst[i % kFirst.size()],
+            surname,
+            QStringLiteral("%1 %2").arg(i % 97 + 1).arg(kStreets[i / 97 % kStreets.size()]),
+            kTowns[i % kTowns.size()],
+            QStringLiteral("PC%1 %2").arg(i % 50).arg(i % 9),
+            QStringLiteral("%1/%2/%3").arg(i % 28 + 1).arg(i / 28 % 12 + 1).arg(1940 + i % 60)};
+}
+
+QString syllableSurname(int i)
+{
+    static const QStringList syl = {u"ash"_qs, u"brack"_qs, u"col"_qs, u"dun"_qs, u"eld"_qs, u"fal"_qs, u"gar"_qs,
+                                    u"heth"_qs, u"ing"_qs, u"kett"_qs, u"lyd"_qs, u"march"_qs, u"north"_qs};
+    static const QStringList tails = {u"by"_qs, u"ford"_qs, u"well"_qs, u"ton"_qs, u"ley"_qs, u"combe"_qs,
+                                      u"ridge"_qs, u"field"_qs, u"wood"_qs};
+    QString s = syl[i % syl.size()] + syl[i / syl.size() % syl.size()] + tails[i / 169 % tails.size()];
+    s[0] = s[0].toUpper();
+    return s;
+}
+
+SearchResult run(const ListInput &list, bool allPairs = false, double keepFloor = SearchOptions().keepFloor)
+{
+    VeskorEngine engine;
+    Progress progress;
+    SearchOptions options;
+    options.threads = 2;
+    options.allPairs = allPairs;
+    options.keepFloor = keepFloor;
+    return search(engine, list, options, progress);
+}
+
+const ScoredPair *findPair(const SearchResult &r, int a, int b)
+{
+    for (const ScoredPair &p : r.pairs)
+        if (p.a == a && p.b == b)
+            return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestDedupeSearch : public QObject {
+    Q_OBJECT
+private slots:
+    // Agreeing on a surname one contact in ten has weighs less than agreeing
+    // on one only the pair has.
+    void rareSurnameWeighsMore()
+    {
+        ListInput list = personList();
+        for (int i = 0; i < 400; ++i)
+            add(list, someone(i, i % 10 ? syllableSurname(i) : u"Smith"_qs));
+        // Two duplicates: same first name and surname, nothing else in common.
+        add(list, {u"Walter"_qs, u"Smith"_qs});
+        add(list, {u"Walter"_qs, u"Smith"_qs});
+        add(list, {u"Walter"_qs, u"Quarrington"_qs});
+        add(list, {u"Walter"_qs, u"Quarrington"_qs});
+        const SearchResult r = run(list, false, 0.0);
+        const ScoredPair *common = findPair(r, 400, 401), *rare = findPair(r, 402, 403);
+        QVERIFY(common && rare);
+        QCOMPARE(int(common->level[Surname]), 0);
+        QCOMPARE(int(rare->level[Surname]), 0);
+        QVERIFY2(rare->weight[Surname] > common->weight[Surname] + 2.f,
+                 qPrintable(QStringLiteral("%1 %2").arg(rare->weight[Surname]).arg(common->weight[Surname])));
+        QVERIFY(rare->probability > common->probability);
+    }
+
+    // 3,000 copies of one contact, and 3,000 people of one surname and post
+    // code: each contact is compared with a window of neighbours, not with all.
+    void hugeBlocksStayLinear_data()
+    {
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("one contact 3,000 times") << true;
+        QTest::newRow("one surname and post code") << false;
+    }
+    void hugeBlocksStayLinear()
+    {
+        QFETCH(bool, copies);
+        constexpr int n = 3000;
+        ListInput list = personList();
+        for (int i = 0; i < n; ++i) {
+            Person p = someone(copies ? 0 : i, u"Smith"_qs);
+            p.postCode = u"AB1 2CD"_qs;
+            add(list, p);
+        }
+        const SearchResult r = run(list);
+        QVERIFY(!r.cancelled);
+        const qint64 all = qint64(n) * (n - 1) / 2;
+        // Each key a contact has brings at most 2 * kWindow neighbours.
+        QVERIFY2(r.comparisons <= qint64(n) * kWindow * 16, qPrintable(QString::number(r.comparisons)));
+        QVERIFY(r.comparisons < all / 10);
+        if (copies) {
+            // The copies are still one cluster.
+            const QList<Cluster> clusters = formClusters(n, r.pairs, kDefaultThreshold);
+            QCOMPARE(clusters.size(), 1);
+            QCOMPARE(clusters[0].members.size(), n);
+        }
+    }
+
+    // Every pair the model accepts when every pair is compared is compared
+    // with blocking too, typing slips, swaps and missing values included.
+    void blockingFindsWhatAllPairsFind()
+    {
+        ListInput list = personList();
+        for (int i = 0; i < 300; ++i) {
+            const Person p = someone(i, syllableSurname(i));
+            add(list, p);
+            if (i % 4 == 0) {
+                Person copy = p;
+                switch (i / 4 % 4) {
+                case 0: std::swap(copy.first, copy.surname); break;
+                case 1: copy.surname.insert(3, u'x'); break;
+                case 2: copy.first.clear(); copy.postCode.clear(); break;
+                default: copy.address = u"1 Other Way"_qs; break;
+                }
+                add(list, copy);
+            }
+        }
+        const SearchResult blocked = run(list), all = run(list, true);
+        QVERIFY(all.comparisons > blocked.comparisons);
+        int accepted = 0, found = 0;
+        for (const ScoredPair &p : all.pairs)
+            if (p.probability >= kDefaultThreshold) {
+                ++accepted;
+                const ScoredPair *b = findPair(blocked, p.a, p.b);
+                found += b != nullptr;
+                if (b)
+                    QCOMPARE(b->probability, p.probability);
+            }
+        QVERIFY(accepted >= 70);
+        QCOMPARE(found, accepted);
+    }
+
+    void badLists_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("emptyColumns");
+        QTest::newRow("no contact") << 0 << false;
+        QTest::newRow("a single contact") << 1 << false;
+        QTest::newRow("every value empty in most columns") << 50 << true;
+    }
+    void badLists()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, emptyColumns);
+        ListInput list = personList();
+        for (int i = 0; i < count; ++i)
+            add(list, emptyColumns ? Person{u"Anna"_qs} : someone(i, syllableSurname(i)));
+        const SearchResult r = run(list);
+        QVERIFY(!r.cancelled);
+        const QList<Cluster> clusters = formClusters(count, r.pairs, kDefaultThreshold);
+        if (emptyColumns) {
+            // Fifty people named Anna and nothing else: nothing says they are one.
+            for (const ScoredPair &p : r.pairs)
+                QVERIFY(p.probability < 0.99f);
+        } else {
+            QVERIFY(r.pairs.isEmpty());
+            QVERIFY(clusters.isEmpty());
+        }
+    }
+
+    void cancelStopsTheSearch()
+    {
+        ListInput list = personList();
+        for (int i = 0; i < 500; ++i)
+            add(list, someone(i, syllableSurname(i)));
+        VeskorEngine engine;
+        Progress progress;
+        progress.cancel = true;
+        const SearchResult r = search(engine, list, {}, progress);
+        QVERIFY(r.cancelled);
+        QVERIFY(r.pairs.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDedupeSearch)
+#include "test_dedupe_search.moc"

@@ -1,0 +1,77 @@
+// Values as people type them, read into the forms the comparison uses.
+#include "lists/DateOfBirth.h"
+#include "lists/DedupeText.h"
+
+#include <QtTest>
+
+using namespace tarnwick::dedupe;
+
+class TestDedupeText : public QObject {
+    Q_OBJECT
+private slots:
+    void datesOfBirth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("date");
+        QTest::newRow("iso") << u"1980-03-12"_qs << 19800312;
+        QTest::newRow("iso slashes") << u"1980/3/12"_qs << 19800312;
+        QTest::newRow("compact") << u"19800312"_qs << 19800312;
+        QTest::newRow("compact day first") << u"12031980"_qs << 19800312;
+        QTest::newRow("d/m/y") << u"12/03/1980"_qs << 19800312;
+        QTest::newRow("d.m.yy") << u"12.3.80"_qs << 19800312;
+        QTest::newRow("d-m-y") << u"12-03-1980"_qs << 19800312;
+        QTest::newRow("m/d/y, day over 12") << u"03/25/1980"_qs << 19800325;
+        QTest::newRow("ambiguous: day first") << u"03/04/1980"_qs << 19800403;
+        QTest::newRow("two-digit year this century") << u"1/2/05"_qs << 20050201;
+        QTest::newRow("English") << u"12 March 1980"_qs << 19800312;
+        QTest::newRow("English month first") << u"March 12th, 1980"_qs << 19800312;
+        QTest::newRow("French") << u"1er mars 1980"_qs << 19800301;
+        QTest::newRow("German") << u"12. März 1980"_qs << 19800312;
+        QTest::newRow("Italian") << u"12 marzo 1980"_qs << 19800312;
+        QTest::newRow("Spanish") << u"12 de marzo de 1980"_qs << 19800312;
+        QTest::newRow("abbreviated") << u"12 Sept 1980"_qs << 19800912;
+        QTest::newRow("leap day") << u"29/02/1984"_qs << 19840229;
+        QTest::newRow("not a leap year") << u"29/02/1983"_qs << 0;
+        QTest::newRow("month 13") << u"13/13/1980"_qs << 0;
+        QTest::newRow("m/d/yy") << u"12/13/14"_qs << 20141213;
+        QTest::newRow("junk") << u"unknown"_qs << 0;
+        QTest::newRow("a number") << u"42"_qs << 0;
+        QTest::newRow("two months") << u"March May 1980"_qs << 0;
+        QTest::newRow("ambiguous month start") << u"12 ma 1980"_qs << 0;
+        QTest::newRow("too old") << u"1/1/1700"_qs << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void datesOfBirth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, date);
+        QCOMPARE(parseDateOfBirth(text), date);
+    }
+
+    void texts()
+    {
+        QCOMPARE(folded(u"  O'Brien-Smith, Zoë "), u"o brien smith zoe"_qs);
+        QCOMPARE(folded(u"Straße Łódź Æsir"), u"strasse lodz aesir"_qs);
+        QCOMPARE(alphanumericUpper(u"sw1a 1aa"), u"SW1A1AA"_qs);
+        // One number however it is written.
+        for (const QString &t : {u"+44 (0)20 7946 0000"_qs, u"0044 20 7946 0000"_qs, u"020 7946 0000"_qs,
+                                 u"+44 20 7946 0000"_qs})
+            QCOMPARE(telephoneDigits(t), u"2079460000"_qs);
+        QCOMPARE(telephoneDigits(u"+1 212 555 0100"), u"2125550100"_qs);
+    }
+
+    void measures()
+    {
+        QVERIFY(withinOneEdit(u"martha", u"marhta"));  // neighbours swapped
+        QVERIFY(withinOneEdit(u"martha", u"marta"));
+        QVERIFY(withinOneEdit(u"marta", u"martha"));
+        QVERIFY(withinOneEdit(u"martha", u"mxrtha"));
+        QVERIFY(!withinOneEdit(u"martha", u"mrtah"));
+        QVERIFY(qAbs(jaroWinkler(u"martha", u"marhta") - 0.9611) < 0.001);
+        QVERIFY(qAbs(jaroWinkler(u"dixon", u"dicksonx") - 0.8133) < 0.001);
+        QCOMPARE(jaroWinkler(u"abc", u"xyz"), 0.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDedupeText)
+#include "test_dedupe_text.moc"

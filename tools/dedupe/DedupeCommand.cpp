@@ -1,0 +1,296 @@
+#include "DedupeCommand.h"
+
+#include "core/Failure.h"
+#include "i18n/ListTexts.h"
+#include "lists/ContactListFile.h"
+#include "lists/Dedupe.h"
+#include "lists/ListInput.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace tarnwick::dedupe_tool {
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kRejectionsShown = 10;
+
+const char kUsage[] =
+    "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
+    "                       [--pairs P.csv] [--lang 1-5]\n"
+    "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
+    "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
+    "  --threshold P    probability (0-1] at which two contacts are the same person (default 0.5)\n"
+    "  --threads N      threads to search on (default: all cores)\n"
+    "  --pairs P.csv    every pair kept: ID a, ID b, probability, the level of each field\n"
+    "  --lang 1-5       engine language: 1 English 2 French 3 German 4 Italian 5 Spanish (default 1)\n"
+    "  --model          also show the model learnt: per field and level m, u and the weight in bits\n"
+    "  --all-pairs      compare every pair of contacts, no blocking (slow: to measure what blocking misses)\n";
+
+const char *const kFieldNames[dedupe::FieldCount] = {"FirstName", "Surname",   "Company",     "Address",
+                                                     "Town",      "PostCode",  "Telephone",   "Email",
+                                                     "Title",     "Position",  "DateOfBirth", "Identifier",
+                                                     "County"};
+
+struct Options {
+    QString list, report, golden, pairs;
+    double threshold = dedupe::kDefaultThreshold;
+    int threads = 0;
+    int language = kEnglish;
+    bool model = false;
+    bool allPairs = false;
+};
+
+void print(FILE *f, const QString &text) { std::fputs(text.toLocal8Bit().constData(), f); }
+
+// An error in the options: the message and the usage; empty when all is well.
+QString parse(const QStringList &args, Options &o)
+{
+    auto number = [](const QString &text, double &value) {
+        bool ok = false;
+        value = text.toDouble(&ok);
+        return ok;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool takesValue = a == u"--report" || a == u"--golden" || a == u"--pairs" || a == u"--threshold"
+                                || a == u"--threads" || a == u"--lang";
+        if (a == u"--help" || a == u"-h")
+            return QStringLiteral("help");
+        if (a == u"--model") {
+            o.model = true;
+            continue;
+        }
+        if (a == u"--all-pairs") {
+            o.allPairs = true;
+            continue;
+        }
+        if (!takesValue) {
+            if (a.startsWith(u'-') && a.size() > 1)
+                return QStringLiteral("unknown option %1").arg(a);
+            if (!o.list.isEmpty())
+                return QStringLiteral("one list at a time: %1 and %2").arg(o.list, a);
+            o.list = a;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return QStringLiteral("%1 needs a value").arg(a);
+        const QString v = args[++i];
+        double x = 0;
+        if (a == u"--report")
+            o.report = v;
+        else if (a == u"--golden")
+            o.golden = v;
+        else if (a == u"--pairs")
+            o.pairs = v;
+        else if (a == u"--threshold") {
+            if (!number(v, x) || !(x > 0.0 && x <= 1.0))
+                return QStringLiteral("--threshold takes a probability above 0 and at most 1, not %1").arg(v);
+            o.threshold = x;
+        } else if (a == u"--threads") {
+            if (!number(v, x) || x != int(x) || x < 1 || x > 256)
+                return QStringLiteral("--threads takes a whole number from 1 to 256, not %1").arg(v);
+            o.threads = int(x);
+        } else {
+            if (!number(v, x) || x != int(x) || x < 1 || x > 5)
+                return QStringLiteral("--lang takes 1 (English) to 5 (Spanish), not %1").arg(v);
+            o.language = int(x);
+        }
+    }
+    if (o.list.isEmpty())
+        return QStringLiteral("no list given");
+    if (o.report.isEmpty() || o.golden.isEmpty())
+        return QStringLiteral("both --report and --golden are needed");
+    const QString canonicalList = QFileInfo(o.list).absoluteFilePath();
+    for (const QString &out : {o.report, o.golden, o.pairs})
+        if (!out.isEmpty() && QFileInfo(out).absoluteFilePath() == canonicalList)
+            return QStringLiteral("%1 would overwrite the list").arg(out);
+    return {};
+}
+
+// A bar on a terminal, redrawn five times a second until stopped.
+class ProgressBar {
+public:
+    ProgressBar(dedupe::Progress &progress, FILE *err) : m_progress(progress), m_err(err)
+    {
+        if (isatty(fileno(err)))
+            m_thread = std::thread([this] { loop(); });
+    }
+    ~ProgressBar()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+        draw();
+        std::fputc('\n', m_err);
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stop; }))
+            draw();
+    }
+    void draw()
+    {
+        static const char *const kStages[] = {"reading keys", "blocking", "learning", "scoring"};
+        const qint64 total = std::max<qint64>(1, m_progress.total.load());
+        const double share = std::min(1.0, double(m_progress.done.load()) / double(total));
+        constexpr int kWidth = 40;
+        const int filled = int(share * kWidth);
+        std::fprintf(m_err, "\r[%s%s] %3d%% %-12s", std::string(size_t(filled), '#').c_str(),
+                     std::string(size_t(kWidth - filled), '.').c_str(), int(share * 100),
+                     kStages[std::clamp(m_progress.stage.load(), 0, 3)]);
+        std::fflush(m_err);
+    }
+
+    dedupe::Progress &m_progress;
+    FILE *m_err;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+};
+
+QByteArray pairsFile(const dedupe::ListInput &in, const QList<dedupe::ScoredPair> &pairs)
+{
+    QByteArray out("ID a,ID b,Probability,Swapped");
+    for (const char *name : kFieldNames)
+        out += QByteArray(",") + name;
+    out += "\r\n";
+    for (const dedupe::ScoredPair &p : pairs) {
+        QStringList row{in.records[p.a].id, in.records[p.b].id, QString::number(double(p.probability), 'f', 4),
+                        p.swappedNames ? u"1"_qs : u"0"_qs};
+        for (int f = 0; f < dedupe::FieldCount; ++f)
+            row.append(p.level[size_t(f)] == dedupe::kMissing ? QString() : QString::number(p.level[size_t(f)]));
+        // IDs come from the list: quote what needs quoting.
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            QString v = row[c];
+            if (v.contains(u',') || v.contains(u'"') || v.contains(u'\n'))
+                v = u'"' + v.replace(u"\""_qs, u"\"\""_qs) + u'"';
+            out += (c ? "," : "") + v.toUtf8();
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void printModel(FILE *out, const dedupe::Model &model)
+{
+    std::fprintf(out, "%-12s %5s %9s %9s %7s\n", "field", "level", "m", "u", "bits");
+    for (int f = 0; f < dedupe::FieldCount; ++f)
+        for (int l = 0; l < model.levels[size_t(f)]; ++l) {
+            const double m = model.m[size_t(f)][size_t(l)], u = model.u[size_t(f)][size_t(l)];
+            std::fprintf(out, "%-12s %5d %9.6f %9.6f %7.2f\n", kFieldNames[f], l, m, u,
+                         std::log2(std::max(m, 1e-6) / std::max(u, 1e-6)));
+        }
+}
+
+}  // namespace
+
+int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
+{
+    Options o;
+    if (const QString problem = parse(args, o); !problem.isEmpty()) {
+        if (problem == u"help") {
+            std::fputs(kUsage, out);
+            return Success;
+        }
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(problem));
+        std::fputs(kUsage, err);
+        return BadOptions;
+    }
+    if (o.threads == 0)
+        o.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+
+    ContactList file;
+    try {
+        file = readContactList(o.list, &engine, o.language);
+    } catch (const ListProblem &p) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, listProblemText(kEnglish, p)));
+        return BadList;
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, f.message()));
+        return BadList;
+    }
+    if (const QString told = listReadingReport(kEnglish, file, kRejectionsShown); !told.isEmpty())
+        print(err, told + u'\n');
+    if (file.contacts.isEmpty()) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1: no contact to compare\n").arg(o.list));
+        return BadList;
+    }
+    const dedupe::ListInput in = dedupe::toListInput(file, o.language);
+
+    QElapsedTimer timer;
+    timer.start();
+    dedupe::Progress progress;
+    dedupe::SearchOptions options;
+    options.threads = o.threads;
+    options.allPairs = o.allPairs;
+    dedupe::SearchResult result;
+    {
+        ProgressBar bar(progress, err);
+        result = dedupe::search(engine, in, options, progress);
+    }
+    if (result.cancelled) {
+        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+        return Failed;
+    }
+    const double searchSeconds = double(timer.elapsed()) / 1000.0;
+    QElapsedTimer clustering;
+    clustering.start();
+    const QList<dedupe::Cluster> clusters = dedupe::formClusters(int(in.records.size()), result.pairs, o.threshold);
+    const double clusterSeconds = double(clustering.nsecsElapsed()) / 1e9;
+    int above = 0, inClusters = 0;
+    for (const dedupe::ScoredPair &p : result.pairs)
+        above += p.probability >= o.threshold;
+    for (const dedupe::Cluster &c : clusters)
+        inClusters += int(c.members.size());
+
+    try {
+        dedupe::writeWhole(o.report, dedupe::formatReport(in, result.pairs, clusters));
+        dedupe::writeWhole(o.golden, dedupe::formatDeduplicated(in, clusters));
+        if (!o.pairs.isEmpty())
+            dedupe::writeWhole(o.pairs, pairsFile(in, result.pairs));
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+        return CannotWrite;
+    }
+    print(out, QStringLiteral("contacts     %1\n"
+                              "comparisons  %2\n"
+                              "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
+                              "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n"
+                              "model        prior %9, %10 iterations\n"
+                              "time         %11 s search, %12 s clusters, %13 s in all\n")
+                   .arg(in.records.size())
+                   .arg(result.comparisons)
+                   .arg(above)
+                   .arg(o.threshold)
+                   .arg(result.pairs.size())
+                   .arg(clusters.size())
+                   .arg(inClusters)
+                   .arg(in.records.size() - inClusters + clusters.size())
+                   .arg(result.model.prior, 0, 'g', 3)
+                   .arg(result.model.iterations)
+                   .arg(searchSeconds, 0, 'f', 2)
+                   .arg(clusterSeconds, 0, 'f', 3)
+                   .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2));
+    if (o.model)
+        printModel(out, result.model);
+    return Success;
+}
+
+}  // namespace tarnwick::dedupe_tool
