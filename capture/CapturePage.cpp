@@ -155,7 +155,12 @@ void CapturePage::showListName()
                                : CatalogueText(CurrentLanguage, 339).arg(m_opened.fileName));
 }
 
-void CapturePage::listChanged() { ++m_listVersion; }
+void CapturePage::listChanged()
+{
+    ++m_listVersion;
+    if (m_listDupes)
+        m_listDupes->forgetResult();
+}
 
 void CapturePage::BuildContactGrid()
 {

@@ -1,5 +1,7 @@
 #include "TfrmListDupes.h"
 
+#include "core/FreedMemory.h"
+
 #include "ClusterTable.h"
 #include "i18n/Catalogue.h"
 #include "widgets/FileDialogs.h"
@@ -594,6 +596,24 @@ void TfrmListDupes::btnSaveListClick()
 void TfrmListDupes::btnSaveClick()
 {
     save(310, [this] { return dedupe::formatReport(m_list, m_result.pairs, m_clusters); });
+}
+
+void TfrmListDupes::forgetResult()
+{
+    if (isSearching() || isVisible() || !m_hasResult)
+        return;
+    const bool large = m_list.records.size() > 1024;
+    m_tree->clear();
+    m_evidence->clear();
+    m_cboPair->clear();
+    m_list = {};
+    m_result = {};
+    m_decisions = {};
+    m_clusters.clear();
+    m_columns.clear();
+    m_hasResult = false;
+    if (large)
+        returnFreedMemory();
 }
 
 void TfrmListDupes::reject()

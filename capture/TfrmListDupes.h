@@ -49,6 +49,9 @@ public:
     bool hasResult() const { return m_hasResult; }
     // Cancels a running search and waits for its thread.
     void stopSearch();
+    // The list changed while the window was closed: the result no longer
+    // belongs to it, and a large one should not hold its memory.
+    void forgetResult();
 
     // The ID of the contact chosen with Go to record, or empty.
     QString chosenId() const { return m_chosenId; }
