@@ -45,7 +45,7 @@ std::string keyWord(const std::string &form, Lang lang)
     for (const char *p = key; *p; ++p) {
         if (*p == ' ')
             return {};
-        if (*p != '.')
+        if (*p != '.' && *p != '?')
             k.push_back(static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p));
     }
     return k;

@@ -11,13 +11,20 @@
 
 #include "dict/Forenames.h"
 #include "dict/Store.h"
+#include "match/EditDistance.h"
 #include "phonetic/Phonetic.h"
 
 namespace veskor::phonetic {
 
 namespace {
 
-using Marks = std::vector<std::uint64_t>;  // sorted hashes of folded forms
+using Hashes = std::vector<std::uint64_t>;  // sorted
+
+struct Marks {
+    Hashes feminine;  // folded forms of the marked women's names
+    // Women's one-word forms (folded) whose plain key a man's form shares, by that key.
+    std::unordered_map<std::uint64_t, std::vector<std::string>> sharedKeys;
+};
 
 struct Slots {
     std::array<std::atomic<const Marks *>, 5> loaded{};
@@ -42,6 +49,7 @@ std::unique_ptr<Marks> build(Lang lang)
     std::unordered_map<std::string, int> genders;  // key -> bit 1 man, bit 2 woman
     std::vector<std::pair<std::string, std::string>> women;  // form, key
     char key[256];
+    auto marks = std::make_unique<Marks>();
     dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool) {
         if (!singleWord(form))
             return;
@@ -50,7 +58,9 @@ std::unique_ptr<Marks> build(Lang lang)
         if (gender == 'F')
             women.emplace_back(form, key);
     });
-    auto marks = std::make_unique<Marks>();
+    for (const auto &[form, k] : women)
+        if (genders[k] == 3)
+            marks->sharedKeys[foldedHash(k.data(), static_cast<int>(k.size()))].push_back(dict::Dictionary::keyOf(form));
     for (const auto &[form, k] : women) {
         if (!(genders[k] & 1))
             continue;
@@ -58,9 +68,9 @@ std::unique_ptr<Marks> build(Lang lang)
         const std::string fk = dict::Dictionary::keyOf(form);
         const int n = static_cast<int>(std::min(fk.size(), sizeof folded));
         std::copy_n(fk.data(), n, folded);
-        marks->push_back(foldedHash(folded, n));
+        marks->feminine.push_back(foldedHash(folded, n));
     }
-    std::sort(marks->begin(), marks->end());
+    std::sort(marks->feminine.begin(), marks->feminine.end());
     return marks;
 }
 
@@ -90,8 +100,23 @@ std::uint64_t foldedHash(const char *folded, int length)
 
 bool isMarkedFeminine(Lang lang, const char *folded, int length)
 {
-    const Marks &m = marksFor(lang);
+    const Hashes &m = marksFor(lang).feminine;
     return !m.empty() && std::binary_search(m.begin(), m.end(), foldedHash(folded, length));
+}
+
+bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
+{
+    const auto &shared = marksFor(lang).sharedKeys;
+    const auto it = shared.find(foldedHash(key, keyLength));
+    if (it == shared.end() || length > match::kMaxWordChars)
+        return false;
+    match::PatternMasks masks;
+    match::buildMasks(folded, length, masks);
+    for (const std::string &woman : it->second)
+        if (woman.size() <= match::kMaxWordChars &&
+            match::osaDistance(masks, length, woman.data(), static_cast<int>(woman.size())) == 1)
+            return true;
+    return false;
 }
 
 void releaseGenderMarks()

@@ -16,6 +16,18 @@ inline constexpr char kFeminineMark = 'E';
 // marked woman's name in this language.
 bool isMarkedFeminine(Lang lang, const char *folded, int length);
 
+// A spelling no forename list holds, one slip from a woman's name that keys
+// exactly like a man's (Daniell: Danielle / Daniel; Christna: Christina /
+// Christian), gets this mark after its key word: it keys like the man's name,
+// but it is no evidence of either sex, so scoring never takes it for the
+// other sex's name.
+inline constexpr char kUnplacedMark = '?';
+
+// Whether the folded word is one slip (a letter dropped, added, replaced, two
+// swapped) from a woman's name whose plain key, the key word given here
+// (upper-case, without marks), a man's name shares.
+bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
+
 // Hash of a folded word, as the marks are stored.
 std::uint64_t foldedHash(const char *folded, int length);
 

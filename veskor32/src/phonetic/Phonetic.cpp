@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "dict/Lookup.h"
 #include "dict/Store.h"
 #include "phonetic/Encoder.h"
 #include "phonetic/GenderMarks.h"
@@ -139,6 +140,18 @@ const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t
     return na > 0 && na == nc && std::memcmp(a, c, static_cast<size_t>(na)) == 0 ? &canonical : nullptr;
 }
 
+// A woman's forename mistyped into the spelling of no list, keyed like the
+// man's look-alike: either sex's name, as far as the key can tell.
+bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n)
+{
+    char folded[dict::Dictionary::kMaxKey];
+    const int f = text::appendFolded(s, b, e, folded, 0, dict::Dictionary::kMaxKey);
+    if (f <= 0 || !isWomansNameMistyped(lang, key, n, folded, f))
+        return false;
+    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
+    return !known.found || known.match.end < e;
+}
+
 int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *out, int capacity, bool expand = true)
 {
     if (!out)
@@ -193,6 +206,8 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                     const int f = text::appendFolded(s, start, at, folded, 0, dict::Dictionary::kMaxKey);
                     if (f > 0 && isMarkedFeminine(lang, folded, f))
                         word[n++] = kFeminineMark;
+                    else if (!cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n))
+                        word[n++] = kUnplacedMark;
                 }
                 if (cut && !full && n > 0 && !options.compact && n < kMaxKeyWord)
                     word[n++] = '.';
