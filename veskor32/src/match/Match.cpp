@@ -31,6 +31,8 @@ constexpr float kContraction = 0.85f;
 // A nickname and a name it stands for; a man's and a woman's look-alike forenames.
 constexpr float kSameName = 0.92f;
 constexpr float kOtherGender = 0.2f;
+// A known forename and a spelling of it with one typing slip.
+constexpr float kSlip = 0.85f;
 
 struct Side {
     const Words &words;
@@ -121,6 +123,8 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
             return kSameName;
         if (r == Relation::OtherGender && !a.unplaced && !b.unplaced)
             return kOtherGender;
+        if (r == Relation::Slip)
+            return kSlip;
     }
     if (a.truncated || b.truncated) {
         const float t = a.length < b.length ? (a.truncated ? truncationSimilarity(fa, a.length, fb, b.length) : 0)

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "dict/Forenames.h"
 #include "dict/Store.h"
@@ -139,6 +140,95 @@ void addLanguage(Relations &r, Lang lang, int pass)
     }
 }
 
+// Letters next to each one on the keyboards the five languages type on
+// (QWERTY, QWERTZ, AZERTY together).
+const char *neighbours(char c)
+{
+    static const char *const table[26] = {
+        "qwsz", "vghn", "xdfv", "serfcx", "wsdrz", "drtgvc", "ftyhbv", "gyujnbz", "ujko", "huikmn",
+        "jiolm", "kopm", "njkl", "bhjm", "iklp", "olm", "wasz", "edft", "awedxzq", "rfgyz",
+        "yhjiz", "cfgb", "qasezx", "zsdcw", "tghuxa", "asxtuhw"};
+    return c >= 'a' && c <= 'z' ? table[c - 'a'] : "";
+}
+
+// A form with one typing slip after its first letter:
+// a letter dropped, doubled, swapped with the next or struck next to it.
+template <typename Visit>
+void forEachSlip(const std::string &form, Visit visit)
+{
+    std::string v;
+    for (size_t i = 1; i < form.size(); ++i) {
+        v = form;
+        v.erase(i, 1);
+        visit(v);
+        v = form;
+        v.insert(i, 1, form[i]);
+        visit(v);
+        if (i + 1 < form.size() && form[i] != form[i + 1]) {
+            v = form;
+            std::swap(v[i], v[i + 1]);
+            visit(v);
+        }
+        const char lower = form[i] >= 'A' && form[i] <= 'Z' ? static_cast<char>(form[i] - 'A' + 'a') : form[i];
+        for (const char *n = neighbours(lower); *n; ++n) {
+            v = form;
+            v[i] = *n;
+            visit(v);
+        }
+    }
+}
+
+bool oneWordOfLetters(const std::string &form)
+{
+    for (char c : form)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0xC0))
+            return false;
+    return true;
+}
+
+// Keys at least this alike already score as one name.
+constexpr float kSlipAlike = 0.8f;
+constexpr size_t kMinSlipLetters = 4;
+
+// Pass 2: every one-word form's slipped spellings whose keys fall apart from
+// the name's key (a rule that no longer fires, a nickname no longer expanded).
+// A slip that spells another known name's key is that name, not a slip.
+void addSlips(Relations &r, Lang lang)
+{
+    const dict::Dictionary &names = dict::dictionary(lang, kForenames);
+    std::unordered_set<std::string> known;
+    for (size_t i = 0; i < names.size(); ++i)
+        for (const std::string &form : names.entry(i).forms)
+            known.insert(keyWord(form, lang));
+    dict::forEachGenderedForename(lang, [&](const std::string &form, char, bool) { known.insert(keyWord(form, lang)); });
+    for (size_t i = 0; i < names.size(); ++i) {
+        const dict::Entry &e = names.entry(i);
+        if (e.shared)
+            continue;
+        const std::string canonical = keyWord(e.canonical, lang);
+        for (const std::string &form : e.forms) {
+            if (form.size() < kMinSlipLetters || !oneWordOfLetters(form))
+                continue;
+            const std::string own = keyWord(form, lang);
+            std::vector<Prepared> targets;
+            for (const std::string *t : {&canonical, &own})
+                if (!t->empty() && t->size() <= kMaxWordChars && (targets.empty() || targets[0].key != *t)) {
+                    Prepared p{*t, true, {}};
+                    buildMasks(p.key.data(), static_cast<int>(p.key.size()), p.masks);
+                    targets.push_back(std::move(p));
+                }
+            forEachSlip(form, [&](const std::string &slip) {
+                const std::string k = keyWord(slip, lang);
+                if (k.empty() || known.count(k))
+                    return;
+                for (const Prepared &t : targets)
+                    if (k[0] != t.key[0] || alike(k, t) < kSlipAlike)
+                        r.add(k, t.key, Relation::Slip);
+            });
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t Relations::hashOf(const char *folded, int length)
@@ -206,7 +296,9 @@ void Relations::index()
         all.push_back({a, {b, r, pairFirsts_[k].second}});
         all.push_back({b, {a, r, pairFirsts_[k].first}});
     }
-    std::sort(all.begin(), all.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    std::sort(all.begin(), all.end(), [](const auto &x, const auto &y) {
+        return x.first != y.first ? x.first < y.first : x.second.word < y.second.word;
+    });
     size_t words = 0;
     for (size_t k = 0; k < all.size(); ++k)
         words += k == 0 || all[k].first != all[k - 1].first;
@@ -276,11 +368,14 @@ const Relations &relations()
     std::lock_guard lock(h.mutex);
     if (!h.owned) {
         auto r = std::make_unique<Relations>();
-        // Nicknames of every language first, then the look-alikes: a pair that
-        // is one name somewhere is never held apart.
+        // Nicknames of every language first, then the look-alikes, then the
+        // slips: a pair that is one name somewhere is never held apart, and
+        // two people are never taken for a slip.
         for (int pass = 0; pass < 2; ++pass)
             for (int code = 1; code <= 5; ++code)
                 addLanguage(*r, langFrom(code), pass);
+        for (int code = 1; code <= 5; ++code)
+            addSlips(*r, langFrom(code));
         r->index();
         h.owned = std::move(r);
         h.loaded.store(h.owned.get(), std::memory_order_release);

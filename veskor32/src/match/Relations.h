@@ -1,8 +1,10 @@
 #pragma once
 // What the forename dictionaries know about pairs of key words, for scoring:
 // a nickname and the names it stands for are one name ("Gigi" with Luigi and
-// with Pierluigi, "Bill" with William), and a man's and a woman's forename
-// that look alike are two people (Justin / Justine, Roberto / Roberta). Built
+// with Pierluigi, "Bill" with William), a man's and a woman's forename
+// that look alike are two people (Justin / Justine, Roberto / Roberta), and a
+// known form typed with one slip is still that name, even where the slip makes
+// another spelling rule fire or the form is a nickname keyed as its name. Built
 // once from the five languages' forename groups, keyed on the phonetic keys
 // GeneratePHK writes for them; read-only afterwards.
 #include <cstddef>
@@ -12,7 +14,9 @@
 
 namespace veskor::match {
 
-enum class Relation : std::uint8_t { None, SameName, OtherGender };
+// Slip: one word is a known forename, the other a spelling of it with one
+// typing slip that keys apart from it (Sophie / Sopihe, Hans / Hsns).
+enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip };
 
 class Relations {
 public:
@@ -43,14 +47,20 @@ public:
         std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
         // Whether a word starting with this folded letter may be a partner.
         bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
+        // Partners are sorted by word: a known name has dozens (its slips).
         Relation find(std::uint64_t word) const
         {
             if (word == 0 || !((bloom >> (word & 63)) & 1u))
                 return Relation::None;
-            for (int i = 0; i < count; ++i)
-                if (first[i].word == word)
-                    return first[i].relation;
-            return Relation::None;
+            int lo = 0, hi = count;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (first[mid].word < word)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo < count && first[lo].word == word ? first[lo].relation : Relation::None;
         }
     };
     Partners partnersOf(std::uint64_t word) const;
