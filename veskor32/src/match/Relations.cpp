@@ -189,6 +189,8 @@ bool oneWordOfLetters(const std::string &form)
 // Keys at least this alike already score as one name.
 constexpr float kSlipAlike = 0.8f;
 constexpr size_t kMinSlipLetters = 4;
+// Shorter keys are shared by too many different words to take one for a slip.
+constexpr size_t kMinSlipKey = 3;
 
 // Pass 2: every one-word form's slipped spellings whose keys fall apart from
 // the name's key (a rule that no longer fires, a nickname no longer expanded).
@@ -219,7 +221,7 @@ void addSlips(Relations &r, Lang lang)
                 }
             forEachSlip(form, [&](const std::string &slip) {
                 const std::string k = keyWord(slip, lang);
-                if (k.empty() || known.count(k))
+                if (k.size() < kMinSlipKey || known.count(k))
                     return;
                 for (const Prepared &t : targets)
                     if (k[0] != t.key[0] || alike(k, t) < kSlipAlike)
