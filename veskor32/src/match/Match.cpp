@@ -50,6 +50,35 @@ float caseSimilarity(const char *a, int na, const char *b, int nb)
     return differing == 0 ? 1.0f : 1.0f - kCaseCost * static_cast<float>(differing) / static_cast<float>(longer);
 }
 
+constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+
+// A slip that drops, adds or moves a vowel moves which vowels a key keeps
+// (Davies / Dvies: DAVS / DVES; Baker / Bkaer: BAKR / BKAER) but leaves the
+// consonants: the same first letter and the same consonants after it, at
+// least kSkeletonConsonants of them, are one word slipped.
+constexpr int kSkeletonConsonants = 2;
+constexpr float kSkeletonSlip = 0.8f;
+// More vowels apart than one slip moves is another word (Marin / Moreno).
+constexpr int kSkeletonEdits = 2;
+
+bool sameSkeleton(const char *a, int na, const char *b, int nb)
+{
+    if (a[0] != b[0])
+        return false;
+    int i = 1, j = 1, consonants = 0;
+    for (;;) {
+        while (i < na && isVowel(a[i]))
+            ++i;
+        while (j < nb && isVowel(b[j]))
+            ++j;
+        if (i == na || j == nb)
+            return i == na && j == nb && consonants >= kSkeletonConsonants;
+        if (a[i++] != b[j++])
+            return false;
+        ++consonants;
+    }
+}
+
 // Normalised edit distance, raised for a shared start (Winkler's observation:
 // names that start alike are more often the same).
 float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks)
@@ -73,6 +102,8 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
             ++prefix;
         s += 0.1f * static_cast<float>(prefix) * (1.0f - s);
     }
+    if (s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb))
+        s = kSkeletonSlip;
     return s;
 }
 
