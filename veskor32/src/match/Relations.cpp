@@ -13,6 +13,7 @@
 #include "dict/Store.h"
 #include "match/EditDistance.h"
 #include "phonetic/Phonetic.h"
+#include "text/Keyboard.h"
 
 namespace veskor::match {
 
@@ -140,17 +141,6 @@ void addLanguage(Relations &r, Lang lang, int pass)
     }
 }
 
-// Letters next to each one on the keyboards the five languages type on
-// (QWERTY, QWERTZ, AZERTY together).
-const char *neighbours(char c)
-{
-    static const char *const table[26] = {
-        "qwsz", "vghn", "xdfv", "serfcx", "wsdrz", "drtgvc", "ftyhbv", "gyujnbz", "ujko", "huikmn",
-        "jiolm", "kopm", "njkl", "bhjm", "iklp", "olm", "wasz", "edft", "awedxzq", "rfgyz",
-        "yhjiz", "cfgb", "qasezx", "zsdcw", "tghuxa", "asxtuhw"};
-    return c >= 'a' && c <= 'z' ? table[c - 'a'] : "";
-}
-
 // A form with one typing slip after its first letter:
 // a letter dropped, doubled, swapped with the next or struck next to it.
 template <typename Visit>
@@ -170,7 +160,7 @@ void forEachSlip(const std::string &form, Visit visit)
             visit(v);
         }
         const char lower = form[i] >= 'A' && form[i] <= 'Z' ? static_cast<char>(form[i] - 'A' + 'a') : form[i];
-        for (const char *n = neighbours(lower); *n; ++n) {
+        for (const char *n = text::keyboardNeighbours(lower); *n; ++n) {
             v = form;
             v[i] = *n;
             visit(v);

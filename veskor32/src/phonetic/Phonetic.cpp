@@ -8,6 +8,7 @@
 #include "phonetic/Encoder.h"
 #include "phonetic/GenderMarks.h"
 #include "text/Charset.h"
+#include "text/Keyboard.h"
 #include "text/Roman.h"
 #include "text/Tokens.h"
 
@@ -24,6 +25,8 @@ constexpr int kTitles = 7;
 constexpr int kLocalities = 9;
 // Longest word read as an abbreviation for want of vowels ("Bgm", "Str", "Gdns").
 constexpr int kMaxVowellessAbbreviation = 5;
+// Shorter vowelless words ("St", "Dr") are too close to too many names.
+constexpr size_t kMinMistypedLetters = 3;
 // A single letter with a full stop is an initial, not a cut word.
 constexpr int kMinCutLetters = 2;
 
@@ -98,6 +101,42 @@ int numberAt(const dict::Dictionary &numbers, const Byte *s, size_t len, size_t 
     }
     *end = m.end;
     return n;
+}
+
+// A vowelless word one slip from a known forename ("Hsns" for Hans, "Grd" for
+// Gerd, "Frtz" for Fritz) is that name mistyped, not a word cut short: its
+// vowel was dropped or struck as the consonant next to it on the keyboard.
+bool mistypedForename(Lang lang, const Byte *s, size_t b, size_t e)
+{
+    static constexpr char kVowels[] = "aeiouy";
+    const size_t n = e - b;
+    Byte w[kMaxVowellessAbbreviation + 2];
+    if (n < kMinMistypedLetters || n > kMaxVowellessAbbreviation)
+        return false;
+    const auto known = [&](size_t length) {
+        const dict::Found f = dict::lookupAcross(kForenames, lang, w, length, 0);
+        return f.found && f.match.end == length;
+    };
+    for (size_t at = 1; at <= n; ++at)
+        for (const char *v = kVowels; *v; ++v) {
+            std::memcpy(w, s + b, at);
+            w[at] = static_cast<Byte>(*v);
+            std::memcpy(w + at + 1, s + b + at, n - at);
+            if (known(n + 1))
+                return true;
+        }
+    for (size_t at = 1; at < n; ++at) {
+        const char typed = static_cast<char>(text::toLower(s[b + at]));
+        for (const char *v = kVowels; *v; ++v) {
+            if (!std::strchr(text::keyboardNeighbours(*v), typed))
+                continue;
+            std::memcpy(w, s + b, n);
+            w[at] = static_cast<Byte>(*v);
+            if (known(n))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A short vowelless word that titles or locality words know ("St", "Mme",
@@ -189,7 +228,8 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                 // Cut short: a full stop right after it, or too short and vowelless to be a word.
                 const bool cut = letters == length && letters >= kMinCutLetters &&
                                  ((at < len && s[at] == '.') ||
-                                  (vowels == 0 && letters <= kMaxVowellessAbbreviation && capitalised(s, start, at)));
+                                  (vowels == 0 && letters <= kMaxVowellessAbbreviation && capitalised(s, start, at) &&
+                                   !mistypedForename(lang, s, start, at)));
                 const std::string *full = cut && vowels == 0 && expand ? writtenOut(lang, s, len, start, at, &end) : nullptr;
                 if (full) {
                     n = buildKey(full->c_str(), lang, options, marks, word, kMaxKeyWord, false);
