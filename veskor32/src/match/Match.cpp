@@ -152,7 +152,7 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         const Relation r = y.partners[j].find(hashes.of(x.words, i));
         if (r == Relation::SameName)
             return kSameName;
-        if (r == Relation::OtherGender && !a.unplaced && !b.unplaced)
+        if ((r == Relation::OtherGender || r == Relation::OtherName) && !a.unplaced && !b.unplaced)
             return kOtherGender;
         if (r == Relation::Slip)
             return kSlip;

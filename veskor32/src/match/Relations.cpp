@@ -104,6 +104,24 @@ void addLanguage(Relations &r, Lang lang, int pass)
     }
     if (pass == 0)
         return;
+    // Names of the same sex that only their marks key apart (John / Jonah).
+    std::map<std::pair<std::string, char>, std::vector<std::string>> soundAlike;
+    char plain[256];
+    for (size_t i = 0; i < names.size(); ++i) {
+        const dict::Entry &e = names.entry(i);
+        if (e.shared || (e.gender != 'M' && e.gender != 'F'))
+            continue;
+        const std::string k = keyWord(e.canonical, lang);
+        if (k.empty())
+            continue;
+        phonetic::generatePlainKey(e.canonical.c_str(), lang, plain, 255);
+        soundAlike[{plain, e.gender}].push_back(k);
+    }
+    for (const auto &[plainKey, keyed] : soundAlike)
+        for (size_t a = 0; a < keyed.size(); ++a)
+            for (size_t b = a + 1; b < keyed.size(); ++b)
+                if (keyed[a] != keyed[b])
+                    r.add(keyed[a], keyed[b], Relation::OtherName);
     std::set<std::pair<std::string, char>> seen;
     dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool own) {
         std::string k = keyWord(form, lang);

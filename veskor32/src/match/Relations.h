@@ -16,7 +16,9 @@ namespace veskor::match {
 
 // Slip: one word is a known forename, the other a spelling of it with one
 // typing slip that keys apart from it (Sophie / Sopihe, Hans / Hsns).
-enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip };
+// OtherName: two names of the same sex that would key alike but for the mark
+// the later one takes (John / Jonah): two people, like OtherGender.
+enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName };
 
 class Relations {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <atomic>
 #include <unordered_map>
 #include <memory>
@@ -18,12 +19,16 @@ namespace veskor::phonetic {
 
 namespace {
 
+constexpr int kForenames = 12;
+
 using Hashes = std::vector<std::uint64_t>;  // sorted
 
 struct Marks {
     Hashes feminine;  // folded forms of the marked women's names
     // Women's one-word forms (folded) whose plain key a man's form shares, by that key.
     std::unordered_map<std::uint64_t, std::vector<std::string>> sharedKeys;
+    // Folded forms of names keyed like an earlier, different name: their mark.
+    std::unordered_map<std::uint64_t, char> distinct;
 };
 
 struct Slots {
@@ -71,6 +76,33 @@ std::unique_ptr<Marks> build(Lang lang)
         marks->feminine.push_back(foldedHash(folded, n));
     }
     std::sort(marks->feminine.begin(), marks->feminine.end());
+
+    // A name keyed exactly like an earlier name of the same sex in the
+    // language's own list (Jonah after John), neither being a form of the
+    // other: the later name's forms with that key take its last spelled vowel
+    // as a mark.
+    std::map<std::pair<std::string, char>, size_t> first;
+    const dict::Dictionary &own = dict::dictionary(lang, kForenames);
+    for (size_t i = 0; i < own.size(); ++i) {
+        const dict::Entry &e = own.entry(i);
+        if (e.shared || (e.gender != 'M' && e.gender != 'F') || !singleWord(e.canonical))
+            continue;
+        generatePlainKey(e.canonical.c_str(), lang, key, 255);
+        const std::string canonicalKey = key;
+        const auto [at, fresh] = first.emplace(std::make_pair(canonicalKey, e.gender), i);
+        if (fresh)
+            continue;
+        for (const std::string &form : e.forms) {
+            if (!singleWord(form))
+                continue;
+            generatePlainKey(form.c_str(), lang, key, 255);
+            const std::string fk = dict::Dictionary::keyOf(form);
+            const size_t vowel = fk.find_last_of("aeiou");
+            if (canonicalKey == key && vowel != std::string::npos)
+                marks->distinct.emplace(foldedHash(fk.data(), static_cast<int>(fk.size())),
+                                        static_cast<char>(fk[vowel] - 'a' + 'A'));
+        }
+    }
     return marks;
 }
 
@@ -102,6 +134,15 @@ bool isMarkedFeminine(Lang lang, const char *folded, int length)
 {
     const Hashes &m = marksFor(lang).feminine;
     return !m.empty() && std::binary_search(m.begin(), m.end(), foldedHash(folded, length));
+}
+
+char distinctNameMark(Lang lang, const char *folded, int length)
+{
+    const auto &d = marksFor(lang).distinct;
+    if (d.empty())
+        return 0;
+    const auto it = d.find(foldedHash(folded, length));
+    return it == d.end() ? 0 : it->second;
 }
 
 bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)

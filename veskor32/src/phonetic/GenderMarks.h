@@ -28,6 +28,11 @@ inline constexpr char kUnplacedMark = '?';
 // (upper-case, without marks), a man's name shares.
 bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
 
+// The mark of a name that keys exactly like a different, more common name of
+// the same sex in this language's list (Jonah / John): the name's last
+// spelled vowel, upper-case, appended to its key word; 0 for other words.
+char distinctNameMark(Lang lang, const char *folded, int length);
+
 // Hash of a folded word, as the marks are stored.
 std::uint64_t foldedHash(const char *folded, int length);
 

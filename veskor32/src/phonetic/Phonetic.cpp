@@ -244,9 +244,12 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                 if (marks && !full && n > 0 && letters == length && n < kMaxKeyWord) {
                     char folded[dict::Dictionary::kMaxKey];
                     const int f = text::appendFolded(s, start, at, folded, 0, dict::Dictionary::kMaxKey);
-                    if (f > 0 && isMarkedFeminine(lang, folded, f))
+                    const bool feminine = f > 0 && isMarkedFeminine(lang, folded, f);
+                    if (feminine)
                         word[n++] = kFeminineMark;
-                    else if (!cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n))
+                    if (const char mark = f > 0 && n < kMaxKeyWord ? distinctNameMark(lang, folded, f) : 0)
+                        word[n++] = mark;
+                    else if (!feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n))
                         word[n++] = kUnplacedMark;
                 }
                 if (cut && !full && n > 0 && !options.compact && n < kMaxKeyWord)
