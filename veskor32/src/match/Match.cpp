@@ -81,7 +81,10 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
 
 // Normalised edit distance, raised for a shared start (Winkler's observation:
 // names that start alike are more often the same).
-float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks)
+// *skeleton, when given, allows the raise for a slipped vowel and tells
+// whether it was made.
+float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks,
+                       bool *skeleton = nullptr)
 {
     const int longer = na > nb ? na : nb;
     // Cheap lower bounds on the distance first: most pairs in a scan are
@@ -102,8 +105,10 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
             ++prefix;
         s += 0.1f * static_cast<float>(prefix) * (1.0f - s);
     }
-    if (s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb))
+    if (skeleton && s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb)) {
+        *skeleton = true;
         s = kSkeletonSlip;
+    }
     return s;
 }
 
@@ -165,7 +170,14 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
     }
     if ((a.length == 1 || b.length == 1) && fa[0] == fb[0])
         return kInitialMatch;
-    const float s = letterSimilarity(fa, a.length, fb, b.length, masks);
+    bool skeleton = false;
+    float s = letterSimilarity(fa, a.length, fb, b.length, masks, &skeleton);
+    // Two known names are two names, however alike their consonants (Jens / Jonas).
+    if (skeleton) {
+        const Relations &known = relations();
+        if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
+            s = letterSimilarity(fa, a.length, fb, b.length, masks);
+    }
     return s > 0 ? s * std::sqrt(s) : 0;
 }
 

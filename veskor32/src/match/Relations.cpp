@@ -211,6 +211,9 @@ void addSlips(Relations &r, Lang lang)
         for (const std::string &form : names.entry(i).forms)
             known.insert(keyWord(form, lang));
     dict::forEachGenderedForename(lang, [&](const std::string &form, char, bool) { known.insert(keyWord(form, lang)); });
+    for (const std::string &k : known)
+        if (!k.empty())
+            r.addName(k);
     for (size_t i = 0; i < names.size(); ++i) {
         const dict::Entry &e = names.entry(i);
         if (e.shared)
@@ -295,8 +298,12 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
     }
 }
 
+void Relations::addName(const std::string &word) { names_.push_back(hashOf(word.data(), static_cast<int>(word.size()))); }
+
 void Relations::index()
 {
+    std::sort(names_.begin(), names_.end());
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     // (word, partner) both ways, sorted by word: each word's partners lie together.
     std::vector<std::pair<std::uint64_t, Partner>> all;
     all.reserve(pairs_.size() * 2);

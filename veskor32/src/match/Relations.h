@@ -8,6 +8,7 @@
 // once from the five languages' forename groups, keyed on the phonetic keys
 // GeneratePHK writes for them; read-only afterwards.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +74,13 @@ public:
     // Words given by their folded letters.
     void add(const std::string &a, const std::string &b, Relation r);
 
+    // Whether the word is the key of a forename some list holds.
+    bool isName(std::uint64_t word) const
+    {
+        return std::binary_search(names_.begin(), names_.end(), word);
+    }
+    void addName(const std::string &word);
+
 private:
     static constexpr std::uint32_t kFilterBits = 1 << 16;
     static std::uint32_t signature(const char *folded, int length)
@@ -97,6 +105,7 @@ private:
     std::vector<Relation> values_;
     size_t used_ = 0;
     std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
+    std::vector<std::uint64_t> names_;  // sorted by index()
 };
 
 // The table, built on first use; null while the dictionaries hold no forenames.
