@@ -24,14 +24,15 @@ struct Case {
     int lang;
 };
 
-// A woman's forename mistyped into a spelling no list holds keys like the
-// man's look-alike, but it is no evidence of sex: still her name, and his.
+// A forename mistyped into a spelling no list holds may key like a name of the
+// other sex (Christna like Christian, Dyan like Diane), but it is no evidence
+// of sex: still the name it was, and the other when they sound the same.
 TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
 {
     const Case slips[] = {
         {"Christina", "Christna", 1}, {"Alexandra", "Alexandar", 1}, {"Danielle", "Daniell", 1},
         {"Danielle", "Danielel", 1},  {"Adriana", "Adrianaa", 1},    {"Christina", "Christnia", 1},
-        {"Danielle", "Daniellle", 2}, {"Emmanuelle", "Emmannuelle", 2},
+        {"Danielle", "Daniellle", 2}, {"Emmanuelle", "Emmannuelle", 2}, {"Dylan", "Dyan", 1},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
@@ -41,7 +42,7 @@ TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
     const Case people[] = {
         {"Christina", "Christian", 1}, {"Alexandra", "Alexander", 1}, {"Danielle", "Daniel", 1},
         {"Adriana", "Adrian", 1},      {"Danielle", "Daniel", 2},     {"Emmanuelle", "Emmanuel", 2},
-        {"Denise", "Denis", 2},
+        {"Denise", "Denis", 2},       {"Dylan", "Diane", 1},
     };
     for (const Case &c : people) {
         EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;

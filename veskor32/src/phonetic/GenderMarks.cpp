@@ -25,8 +25,18 @@ using Hashes = std::vector<std::uint64_t>;  // sorted
 
 struct Marks {
     Hashes feminine;  // folded forms of the marked women's names
-    // Women's one-word forms (folded) whose plain key a man's form shares, by that key.
-    std::unordered_map<std::uint64_t, std::vector<std::string>> sharedKeys;
+    // Plain key words of the one-word forms: bit 1 a man's, bit 2 a woman's.
+    std::unordered_map<std::uint64_t, int> keyGenders;
+    // The one-word forms (folded) with their gender bit, and each form's
+    // spellings with one letter left out, by hash: two words one slip apart
+    // share one of those (or one is the other's).
+    struct Form {
+        std::string folded;
+        int gender;              // bit 1 a man's, bit 2 a woman's
+        std::uint64_t plainKey;  // hash of its plain key word
+    };
+    std::vector<Form> forms;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> deletes;
     // Folded forms of names keyed like an earlier, different name: their mark.
     std::unordered_map<std::uint64_t, char> distinct;
 };
@@ -63,9 +73,23 @@ std::unique_ptr<Marks> build(Lang lang)
         if (gender == 'F')
             women.emplace_back(form, key);
     });
-    for (const auto &[form, k] : women)
-        if (genders[k] == 3)
-            marks->sharedKeys[foldedHash(k.data(), static_cast<int>(k.size()))].push_back(dict::Dictionary::keyOf(form));
+    for (const auto &[k, g] : genders)
+        marks->keyGenders.emplace(foldedHash(k.data(), static_cast<int>(k.size())), g);
+    dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool) {
+        const std::string fk = dict::Dictionary::keyOf(form);
+        if (!singleWord(form) || fk.empty() || fk.size() > match::kMaxWordChars)
+            return;
+        const auto index = static_cast<std::uint32_t>(marks->forms.size());
+        const int n = generatePlainKey(form.c_str(), lang, key, 255);
+        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n)});
+        marks->deletes[foldedHash(fk.data(), static_cast<int>(fk.size()))].push_back(index);
+        std::string d;
+        for (size_t i = 0; i < fk.size(); ++i) {
+            d = fk;
+            d.erase(i, 1);
+            marks->deletes[foldedHash(d.data(), static_cast<int>(d.size()))].push_back(index);
+        }
+    });
     for (const auto &[form, k] : women) {
         if (!(genders[k] & 1))
             continue;
@@ -145,19 +169,40 @@ char distinctNameMark(Lang lang, const char *folded, int length)
     return it == d.end() ? 0 : it->second;
 }
 
-bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
+bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
 {
-    const auto &shared = marksFor(lang).sharedKeys;
-    const auto it = shared.find(foldedHash(key, keyLength));
-    if (it == shared.end() || length > match::kMaxWordChars)
+    const Marks &m = marksFor(lang);
+    const std::uint64_t keyHash = foldedHash(key, keyLength);
+    const auto keyed = m.keyGenders.find(keyHash);
+    if (keyed == m.keyGenders.end() || length < 2 || length > match::kMaxWordChars)
         return false;
+    const int keySexes = keyed->second;
     match::PatternMasks masks;
     match::buildMasks(folded, length, masks);
-    for (const std::string &woman : it->second)
-        if (woman.size() <= match::kMaxWordChars &&
-            match::osaDistance(masks, length, woman.data(), static_cast<int>(woman.size())) == 1)
-            return true;
-    return false;
+    char d[match::kMaxWordChars];
+    int slipSexes = 0;
+    for (int leftOut = -1; leftOut < length; ++leftOut) {
+        int n = 0;
+        for (int i = 0; i < length; ++i)
+            if (i != leftOut)
+                d[n++] = folded[i];
+        const auto found = m.deletes.find(foldedHash(d, n));
+        if (found == m.deletes.end())
+            continue;
+        for (const std::uint32_t index : found->second) {
+            const Marks::Form &f = m.forms[index];
+            if (match::osaDistance(masks, length, f.folded.data(), static_cast<int>(f.folded.size())) != 1)
+                continue;
+            // Her name slipped, keyed exactly as both hers and his (Christna).
+            if (f.plainKey == keyHash && (keySexes & ~f.gender))
+                return true;
+            slipSexes |= f.gender;
+        }
+    }
+    // One sex's name slipped into the key of the other's only (Edin: Edwin,
+    // keyed like Edna); a slip as near a name of the key's own sex (Filipe:
+    // Filip, Filipa) reads as that one.
+    return (slipSexes & ~keySexes) && !(slipSexes & keySexes);
 }
 
 void releaseGenderMarks()

@@ -16,17 +16,17 @@ inline constexpr char kFeminineMark = 'E';
 // marked woman's name in this language.
 bool isMarkedFeminine(Lang lang, const char *folded, int length);
 
-// A spelling no forename list holds, one slip from a woman's name that keys
-// exactly like a man's (Daniell: Danielle / Daniel; Christna: Christina /
-// Christian), gets this mark after its key word: it keys like the man's name,
-// but it is no evidence of either sex, so scoring never takes it for the
-// other sex's name.
+// A spelling no forename list holds, one slip from a name of one sex and keyed
+// like a name of the other (Christna: Christina / Christian; Edin: Edwin /
+// Edna), gets this mark after its key word: a spelling the engine does not
+// know is no evidence of sex, so scoring never takes it for the other sex's
+// look-alike.
 inline constexpr char kUnplacedMark = '?';
 
 // Whether the folded word is one slip (a letter dropped, added, replaced, two
-// swapped) from a woman's name whose plain key, the key word given here
-// (upper-case, without marks), a man's name shares.
-bool isWomansNameMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
+// swapped) from a one-word forename of one sex while its key word, given here
+// (upper-case, without marks), is the plain key of a forename of the other.
+bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
 
 // The mark of a name that keys exactly like a different, more common name of
 // the same sex in this language's list (Jonah / John): the name's last

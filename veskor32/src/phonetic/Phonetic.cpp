@@ -179,16 +179,16 @@ const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t
     return na > 0 && na == nc && std::memcmp(a, c, static_cast<size_t>(na)) == 0 ? &canonical : nullptr;
 }
 
-// A woman's forename mistyped into the spelling of no list, keyed like the
-// man's look-alike: either sex's name, as far as the key can tell.
+// A forename of one sex mistyped into a spelling no list holds, keyed like a
+// name of the other sex: either sex's name, as far as the key can tell.
 bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n)
 {
+    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
+    if (known.found && known.match.end >= e)
+        return false;
     char folded[dict::Dictionary::kMaxKey];
     const int f = text::appendFolded(s, b, e, folded, 0, dict::Dictionary::kMaxKey);
-    if (f <= 0 || !isWomansNameMistyped(lang, key, n, folded, f))
-        return false;
-    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
-    return !known.found || known.match.end < e;
+    return f > 0 && isOtherSexMistyped(lang, key, n, folded, f);
 }
 
 int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *out, int capacity, bool expand = true)
