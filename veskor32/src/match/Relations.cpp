@@ -39,10 +39,13 @@ Holder &holder()
 
 // The key word GeneratePHK writes for a one-word form, folded as scoring folds
 // it; empty for forms that key to several words.
-std::string keyWord(const std::string &form, Lang lang)
+std::string keyWord(const std::string &form, Lang lang, bool marks = true)
 {
     char key[256];
-    phonetic::generateKey(form.c_str(), lang, {}, key, 255);
+    if (marks)
+        phonetic::generateKey(form.c_str(), lang, {}, key, 255);
+    else
+        phonetic::generatePlainKey(form.c_str(), lang, key, 255);
     std::string k;
     for (const char *p = key; *p; ++p) {
         if (*p == ' ')
@@ -230,8 +233,10 @@ void addSlips(Relations &r, Lang lang)
                     buildMasks(p.key.data(), static_cast<int>(p.key.size()), p.masks);
                     targets.push_back(std::move(p));
                 }
+            // A slipped spelling is no listed form: its key carries no marks
+            // but the '?' that keying drops here anyway.
             forEachSlip(form, [&](const std::string &slip) {
-                const std::string k = keyWord(slip, lang);
+                const std::string k = keyWord(slip, lang, false);
                 if (k.size() < kMinSlipKey || known.count(k))
                     return;
                 for (const Prepared &t : targets)
