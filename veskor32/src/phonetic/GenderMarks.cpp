@@ -169,6 +169,12 @@ char distinctNameMark(Lang lang, const char *folded, int length)
     return it == d.end() ? 0 : it->second;
 }
 
+bool isForenameKey(Lang lang, const char *key, int keyLength)
+{
+    const auto &k = marksFor(lang).keyGenders;
+    return k.find(foldedHash(key, keyLength)) != k.end();
+}
+
 bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
 {
     const Marks &m = marksFor(lang);

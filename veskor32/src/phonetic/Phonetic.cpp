@@ -164,10 +164,10 @@ const std::string *writtenOut(Lang lang, const Byte *s, size_t len, size_t b, si
 // dictionary writes it ("Chloé", "André"): the accent may be heard (a final é
 // is), and whoever left it off meant the same name. Null when the word at
 // s[b, e) is no such forename.
-const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t b, size_t e)
+// own: the language's forename list matched at b (entry null when it did not).
+const std::string *accentedForename(const dict::PhraseMatch &m, const Byte *s, size_t b, size_t e)
 {
-    dict::PhraseMatch m;
-    if (!dict::dictionary(lang, kForenames).matchAt(s, len, b, m) || m.end != e || m.entry->shared)
+    if (!m.entry || m.end != e || m.entry->shared)
         return nullptr;
     const std::string &canonical = m.entry->canonical;
     if (canonical.size() != e - b || std::memcmp(canonical.data(), s + b, e - b) == 0)
@@ -181,14 +181,17 @@ const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t
 
 // A forename of one sex mistyped into a spelling no list holds, keyed like a
 // name of the other sex: either sex's name, as far as the key can tell.
-bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n)
+bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n,
+                      const dict::PhraseMatch &own)
 {
-    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
-    if (known.found && known.match.end >= e)
+    if ((own.entry && own.end >= e) || !isForenameKey(lang, key, n))
         return false;
     char folded[dict::Dictionary::kMaxKey];
     const int f = text::appendFolded(s, b, e, folded, 0, dict::Dictionary::kMaxKey);
-    return f > 0 && isOtherSexMistyped(lang, key, n, folded, f);
+    if (f <= 0 || !isOtherSexMistyped(lang, key, n, folded, f))
+        return false;
+    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
+    return !known.found || known.match.end < e;
 }
 
 int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *out, int capacity, bool expand = true)
@@ -231,12 +234,14 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                                   (vowels == 0 && letters <= kMaxVowellessAbbreviation && capitalised(s, start, at) &&
                                    !mistypedForename(lang, s, start, at)));
                 const std::string *full = cut && vowels == 0 && expand ? writtenOut(lang, s, len, start, at, &end) : nullptr;
+                // The word in the language's own forenames, looked up once.
+                dict::PhraseMatch own;
+                if (!full && letters == length && !cut && !dict::dictionary(lang, kForenames).matchAt(s, len, start, own))
+                    own.entry = nullptr;
                 if (full) {
                     n = buildKey(full->c_str(), lang, options, marks, word, kMaxKeyWord, false);
                     at = end;
-                } else if (const std::string *accented = letters == length && !cut
-                                                             ? accentedForename(lang, s, len, start, at)
-                                                             : nullptr) {
+                } else if (const std::string *accented = accentedForename(own, s, start, at)) {
                     n = keyWord(encoder, reinterpret_cast<const Byte *>(accented->data()), length, options, false, word);
                 } else {
                     n = keyWord(encoder, s + start, length, options, cut, word);
@@ -249,7 +254,7 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                         word[n++] = kFeminineMark;
                     if (const char mark = f > 0 && n < kMaxKeyWord ? distinctNameMark(lang, folded, f) : 0)
                         word[n++] = mark;
-                    else if (!feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n))
+                    else if (!feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n, own))
                         word[n++] = kUnplacedMark;
                 }
                 if (cut && !full && n > 0 && !options.compact && n < kMaxKeyWord)
