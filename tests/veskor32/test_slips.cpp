@@ -84,12 +84,13 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
         EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
     }
-    const Case surnameSlips[] = {{"Davies", "Dvies", 1}, {"Baker", "Bkaer", 1}, {"Robertson", "Rboertson", 1}};
+    const Case surnameSlips[] = {{"Davies", "Dvies", 1}, {"Baker", "Bkaer", 1}, {"Robertson", "Rboertson", 1},
+                                 {"Gross", "Goss", 3},   {"Moreau", "Mreau", 2}};
     for (const Case &c : surnameSlips)
         EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
     const Case apart[] = {
         {"Justin", "Justine", 1}, {"Roberto", "Roberta", 4}, {"Jens", "Jonas", 3},
-        {"Mar\xEDn", "Moreno", 5}, {"Carsten", "Christian", 3},
+        {"Mar\xEDn", "Moreno", 5}, {"Carsten", "Christian", 3}, {"Lena", "Lina", 3},
     };
     for (const Case &c : apart) {
         EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;

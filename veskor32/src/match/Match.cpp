@@ -58,6 +58,8 @@ constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c ==
 // least kSkeletonConsonants of them, are one word slipped.
 constexpr int kSkeletonConsonants = 2;
 constexpr float kSkeletonSlip = 0.8f;
+// One edit between key words of this many letters or more is one slip.
+constexpr int kMinSlipKey = 3;
 // More vowels apart than one slip moves is another word (Marin / Moreno).
 constexpr int kSkeletonEdits = 2;
 
@@ -81,8 +83,8 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
 
 // Normalised edit distance, raised for a shared start (Winkler's observation:
 // names that start alike are more often the same).
-// *skeleton, when given, allows the raise for a slipped vowel and tells
-// whether it was made.
+// *skeleton, when given, allows the raise for one slip (one edit, or a vowel
+// dropped or moved) and tells whether it was made.
 float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks,
                        bool *skeleton = nullptr)
 {
@@ -104,6 +106,10 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         while (prefix < 4 && prefix < na && prefix < nb && a[prefix] == b[prefix])
             ++prefix;
         s += 0.1f * static_cast<float>(prefix) * (1.0f - s);
+    }
+    if (skeleton && s < kSkeletonSlip && distance == 1 && (na < nb ? na : nb) >= kMinSlipKey) {
+        *skeleton = true;
+        s = kSkeletonSlip;
     }
     if (skeleton && s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb)) {
         *skeleton = true;
@@ -172,7 +178,7 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         return kInitialMatch;
     bool skeleton = false;
     float s = letterSimilarity(fa, a.length, fb, b.length, masks, &skeleton);
-    // Two known names are two names, however alike their consonants (Jens / Jonas).
+    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon).
     if (skeleton) {
         const Relations &known = relations();
         if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
