@@ -12,7 +12,9 @@
 #include "dict/Forenames.h"
 #include "dict/Store.h"
 #include "match/EditDistance.h"
+#include "phonetic/Encoder.h"
 #include "phonetic/Phonetic.h"
+#include "text/Charset.h"
 #include "text/Keyboard.h"
 
 namespace veskor::match {
@@ -43,7 +45,7 @@ std::string keyWord(const std::string &form, Lang lang, bool marks = true)
 {
     char key[256];
     if (marks)
-        phonetic::generateKey(form.c_str(), lang, {}, key, 255);
+        phonetic::generateListedKey(form.c_str(), lang, key, 255);
     else
         phonetic::generatePlainKey(form.c_str(), lang, key, 255);
     std::string k;
@@ -197,6 +199,28 @@ bool oneWordOfLetters(const std::string &form)
     return true;
 }
 
+bool hasVowel(const std::string &word)
+{
+    for (char c : word) {
+        const auto b = text::foldBase(static_cast<text::Byte>(c));
+        if (b == 'a' || b == 'e' || b == 'i' || b == 'o' || b == 'u' || b == 'y')
+            return true;
+    }
+    return false;
+}
+
+// The key word of a word of letters, as scoring folds it.
+std::string soundsOf(const std::string &word, const phonetic::Encoder &encoder)
+{
+    char sounds[phonetic::kMaxWordKey];
+    const int n = encoder.encode(reinterpret_cast<const unsigned char *>(word.data()), static_cast<int>(word.size()),
+                                 sounds, false);
+    std::string k(sounds, static_cast<size_t>(n));
+    for (char &c : k)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return k;
+}
+
 // Keys at least this alike already score as one name.
 constexpr float kSlipAlike = 0.8f;
 constexpr size_t kMinSlipLetters = 4;
@@ -209,6 +233,7 @@ constexpr size_t kMinSlipKey = 3;
 void addSlips(Relations &r, Lang lang)
 {
     const dict::Dictionary &names = dict::dictionary(lang, kForenames);
+    const phonetic::Encoder &encoder = phonetic::encoderFor(lang);
     std::unordered_set<std::string> known;
     for (size_t i = 0; i < names.size(); ++i)
         for (const std::string &form : names.entry(i).forms)
@@ -234,9 +259,10 @@ void addSlips(Relations &r, Lang lang)
                     targets.push_back(std::move(p));
                 }
             // A slipped spelling is no listed form: its key carries no marks
-            // but the '?' that keying drops here anyway.
+            // but the '?' that keying drops here anyway, and a word with vowels
+            // keys as its letters sound (no number, no word cut short).
             forEachSlip(form, [&](const std::string &slip) {
-                const std::string k = keyWord(slip, lang, false);
+                const std::string k = hasVowel(slip) ? soundsOf(slip, encoder) : keyWord(slip, lang, false);
                 if (k.size() < kMinSlipKey || known.count(k))
                     return;
                 for (const Prepared &t : targets)

@@ -36,7 +36,8 @@ struct Marks {
         std::uint64_t plainKey;  // hash of its plain key word
     };
     std::vector<Form> forms;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> deletes;
+    std::vector<std::uint64_t> deleteHashes;  // sorted
+    std::vector<std::uint32_t> deleteForms;   // the form of each hash
     // Folded forms of names keyed like an earlier, different name: their mark.
     std::unordered_map<std::uint64_t, char> distinct;
 };
@@ -65,31 +66,38 @@ std::unique_ptr<Marks> build(Lang lang)
     std::vector<std::pair<std::string, std::string>> women;  // form, key
     char key[256];
     auto marks = std::make_unique<Marks>();
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> deletes;
     dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool) {
         if (!singleWord(form))
             return;
-        generatePlainKey(form.c_str(), lang, key, 255);
+        const int n = generatePlainKey(form.c_str(), lang, key, 255);
         genders[key] |= gender == 'M' ? 1 : 2;
         if (gender == 'F')
             women.emplace_back(form, key);
+        const std::string fk = dict::Dictionary::keyOf(form);
+        if (fk.empty() || fk.size() > match::kMaxWordChars)
+            return;
+        const auto index = static_cast<std::uint32_t>(marks->forms.size());
+        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n)});
+        deletes.emplace_back(foldedHash(fk.data(), static_cast<int>(fk.size())), index);
+        char d[match::kMaxWordChars];
+        for (size_t leftOut = 0; leftOut < fk.size(); ++leftOut) {
+            int m = 0;
+            for (size_t i = 0; i < fk.size(); ++i)
+                if (i != leftOut)
+                    d[m++] = fk[i];
+            deletes.emplace_back(foldedHash(d, m), index);
+        }
     });
     for (const auto &[k, g] : genders)
         marks->keyGenders.emplace(foldedHash(k.data(), static_cast<int>(k.size())), g);
-    dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool) {
-        const std::string fk = dict::Dictionary::keyOf(form);
-        if (!singleWord(form) || fk.empty() || fk.size() > match::kMaxWordChars)
-            return;
-        const auto index = static_cast<std::uint32_t>(marks->forms.size());
-        const int n = generatePlainKey(form.c_str(), lang, key, 255);
-        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n)});
-        marks->deletes[foldedHash(fk.data(), static_cast<int>(fk.size()))].push_back(index);
-        std::string d;
-        for (size_t i = 0; i < fk.size(); ++i) {
-            d = fk;
-            d.erase(i, 1);
-            marks->deletes[foldedHash(d.data(), static_cast<int>(d.size()))].push_back(index);
-        }
-    });
+    std::sort(deletes.begin(), deletes.end());
+    marks->deleteHashes.reserve(deletes.size());
+    marks->deleteForms.reserve(deletes.size());
+    for (const auto &[h, index] : deletes) {
+        marks->deleteHashes.push_back(h);
+        marks->deleteForms.push_back(index);
+    }
     for (const auto &[form, k] : women) {
         if (!(genders[k] & 1))
             continue;
@@ -192,11 +200,10 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
         for (int i = 0; i < length; ++i)
             if (i != leftOut)
                 d[n++] = folded[i];
-        const auto found = m.deletes.find(foldedHash(d, n));
-        if (found == m.deletes.end())
-            continue;
-        for (const std::uint32_t index : found->second) {
-            const Marks::Form &f = m.forms[index];
+        const std::uint64_t h = foldedHash(d, n);
+        for (auto at = std::lower_bound(m.deleteHashes.begin(), m.deleteHashes.end(), h);
+             at != m.deleteHashes.end() && *at == h; ++at) {
+            const Marks::Form &f = m.forms[m.deleteForms[static_cast<size_t>(at - m.deleteHashes.begin())]];
             if (match::osaDistance(masks, length, f.folded.data(), static_cast<int>(f.folded.size())) != 1)
                 continue;
             // Her name slipped, keyed exactly as both hers and his (Christna).

@@ -194,7 +194,9 @@ bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, 
     return !known.found || known.match.end < e;
 }
 
-int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *out, int capacity, bool expand = true)
+// marks: 0 none, 1 a listed form's (the feminine and distinct-name marks),
+// 2 every mark.
+int buildKey(const char *text, Lang lang, KeyOptions options, int marks, char *out, int capacity, bool expand = true)
 {
     if (!out)
         return 0;
@@ -254,7 +256,7 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                         word[n++] = kFeminineMark;
                     if (const char mark = f > 0 && n < kMaxKeyWord ? distinctNameMark(lang, folded, f) : 0)
                         word[n++] = mark;
-                    else if (!feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n, own))
+                    else if (marks == 2 && !feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n, own))
                         word[n++] = kUnplacedMark;
                 }
                 if (cut && !full && n > 0 && !options.compact && n < kMaxKeyWord)
@@ -280,12 +282,17 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
 
 int generateKey(const char *text, Lang lang, KeyOptions options, char *out, int capacity)
 {
-    return buildKey(text, lang, options, true, out, capacity);
+    return buildKey(text, lang, options, 2, out, capacity);
 }
 
 int generatePlainKey(const char *text, Lang lang, char *out, int capacity)
 {
-    return buildKey(text, lang, KeyOptions{}, false, out, capacity);
+    return buildKey(text, lang, KeyOptions{}, 0, out, capacity);
+}
+
+int generateListedKey(const char *text, Lang lang, char *out, int capacity)
+{
+    return buildKey(text, lang, KeyOptions{}, 1, out, capacity);
 }
 
 void release() { releaseGenderMarks(); }
