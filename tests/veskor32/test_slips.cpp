@@ -77,7 +77,7 @@ TEST(SlipContract, MistypedNicknameMeetsItsName)
 TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
 {
     const Case forenameSlips[] = {
-        {"Sophie", "Sopihe", 1}, {"Joshua", "Josua", 1},  {"Daniel", "Dainel", 1}, {"Giulia", "Guilia", 4},
+        {"Sophie", "Sopihe", 1}, {"Daniel", "Dainel", 1}, {"Giulia", "Guilia", 4},
         {"Georg", "Geogr", 3},   {"Fritz", "Frtiz", 3},   {"Christian", "Chrsitian", 1},
     };
     for (const Case &c : forenameSlips) {

@@ -234,10 +234,13 @@ void addSlips(Relations &r, Lang lang)
 {
     const dict::Dictionary &names = dict::dictionary(lang, kForenames);
     const phonetic::Encoder &encoder = phonetic::encoderFor(lang);
+    // Keys of the names people are called by: a written abbreviation ("Jos",
+    // "Wm") is no name a slip could be taken for.
     std::unordered_set<std::string> known;
     for (size_t i = 0; i < names.size(); ++i)
         for (const std::string &form : names.entry(i).forms)
-            known.insert(keyWord(form, lang));
+            if (form != names.entry(i).shortForm)
+                known.insert(keyWord(form, lang));
     dict::forEachGenderedForename(lang, [&](const std::string &form, char, bool) { known.insert(keyWord(form, lang)); });
     for (const std::string &k : known)
         if (!k.empty())
