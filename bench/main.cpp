@@ -3,6 +3,7 @@
 // Exits with 1 when a quality or gender target is missed.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Cp1252.h"
 #include "GenderCheck.h"
@@ -10,6 +11,7 @@
 #include "KeyPipeline.h"
 #include "PairSet.h"
 #include "Quality.h"
+#include "Slips.h"
 #include "Speed.h"
 
 namespace {
@@ -17,6 +19,9 @@ namespace {
 constexpr double kThreshold = 70;
 constexpr double kTargetAuc = 0.95;
 constexpr double kTargetGender = 0.97;
+constexpr double kTargetSlipRecall = 0.97;
+constexpr double kTargetSlipOthers = 0.01;
+constexpr unsigned kSlipSeed = 19;
 
 }  // namespace
 
@@ -32,6 +37,7 @@ int main(int argc, char **argv)
     std::printf("%-4s %-10s %5s | %6s %6s %6s | %6s %6s %6s\n", "lang", "kind", "pairs", "AUC", "prec", "recall",
                 "JW AUC", "prec", "recall");
     SpeedInputs firstLanguage;
+    std::vector<std::vector<Pair>> allPairs(5);
     for (int lang = 1; lang <= 5; ++lang) {
         int skipped = 0;
         const auto pairs = loadPairs(dir + "/" + kLangFolders[lang - 1] + ".tsv", &skipped);
@@ -65,7 +71,29 @@ int main(int argc, char **argv)
         }
         if (lang == 1)
             firstLanguage = speedInputs(pairs, lang);
+        allPairs[static_cast<size_t>(lang - 1)] = pairs;
     }
+
+    std::printf("\nTyping slips through the keys (one slip per name and kind, seed %u): share scoring %.0f or more;\n"
+                "pairs of different names of the same language reaching %.0f\n",
+                kSlipSeed, kThreshold, kThreshold);
+    std::printf("%-4s %-10s %5s %6s | %7s %7s %7s %7s | %7s %6s\n", "lang", "kind", "slips", "recall", kSlipKinds[0],
+                kSlipKinds[1], kSlipKinds[2], kSlipKinds[3], "others", "FP");
+    for (int lang = 1; lang <= 5; ++lang)
+        for (const char *kind : {"forenames", "surnames"}) {
+            const SlipFigures f = slipFigures(allPairs[static_cast<size_t>(lang - 1)], kind, lang, kThreshold,
+                                              kSlipSeed, dump == "slips");
+            if (f.slips == 0)
+                continue;
+            const double recall = static_cast<double>(f.slipsFound) / f.slips;
+            const double others = f.others ? static_cast<double>(f.othersFound) / static_cast<double>(f.others) : 0;
+            const bool met = recall >= kTargetSlipRecall && others <= kTargetSlipOthers;
+            allMet = allMet && met;
+            std::printf("%-4s %-10s %5d %5.1f%% |", kLangFolders[lang - 1], kind, f.slips, 100 * recall);
+            for (int k = 0; k < 4; ++k)
+                std::printf(" %6.1f%%", f.byKind[k] ? 100.0 * f.foundByKind[k] / f.byKind[k] : 0.0);
+            std::printf(" | %7ld %5.2f%% %s\n", f.others, 100 * others, met ? "" : "MISSED");
+        }
 
     std::printf("\nSpeed (CPU time of one thread, English texts)\n");
     printSpeed(firstLanguage);

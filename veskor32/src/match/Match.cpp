@@ -31,6 +31,8 @@ constexpr float kContraction = 0.85f;
 // A nickname and a name it stands for; a man's and a woman's look-alike forenames.
 constexpr float kSameName = 0.92f;
 constexpr float kOtherGender = 0.2f;
+// A known forename and a spelling of it with one typing slip.
+constexpr float kSlip = 0.85f;
 
 struct Side {
     const Words &words;
@@ -48,9 +50,43 @@ float caseSimilarity(const char *a, int na, const char *b, int nb)
     return differing == 0 ? 1.0f : 1.0f - kCaseCost * static_cast<float>(differing) / static_cast<float>(longer);
 }
 
+constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+
+// A slip that drops, adds or moves a vowel moves which vowels a key keeps
+// (Davies / Dvies: DAVS / DVES; Baker / Bkaer: BAKR / BKAER) but leaves the
+// consonants: the same first letter and the same consonants after it, at
+// least kSkeletonConsonants of them, are one word slipped.
+constexpr int kSkeletonConsonants = 2;
+constexpr float kSkeletonSlip = 0.8f;
+// One edit between key words of this many letters or more is one slip.
+constexpr int kMinSlipKey = 3;
+// More vowels apart than one slip moves is another word (Marin / Moreno).
+constexpr int kSkeletonEdits = 2;
+
+bool sameSkeleton(const char *a, int na, const char *b, int nb)
+{
+    if (a[0] != b[0])
+        return false;
+    int i = 1, j = 1, consonants = 0;
+    for (;;) {
+        while (i < na && isVowel(a[i]))
+            ++i;
+        while (j < nb && isVowel(b[j]))
+            ++j;
+        if (i == na || j == nb)
+            return i == na && j == nb && consonants >= kSkeletonConsonants;
+        if (a[i++] != b[j++])
+            return false;
+        ++consonants;
+    }
+}
+
 // Normalised edit distance, raised for a shared start (Winkler's observation:
 // names that start alike are more often the same).
-float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks)
+// *skeleton, when given, allows the raise for one slip (one edit, or a vowel
+// dropped or moved) and tells whether it was made.
+float letterSimilarity(const char *a, int na, const char *b, int nb, const PatternMasks &bMasks,
+                       bool *skeleton = nullptr)
 {
     const int longer = na > nb ? na : nb;
     // Cheap lower bounds on the distance first: most pairs in a scan are
@@ -70,6 +106,14 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         while (prefix < 4 && prefix < na && prefix < nb && a[prefix] == b[prefix])
             ++prefix;
         s += 0.1f * static_cast<float>(prefix) * (1.0f - s);
+    }
+    if (skeleton && s < kSkeletonSlip && distance == 1 && (na < nb ? na : nb) >= kMinSlipKey) {
+        *skeleton = true;
+        s = kSkeletonSlip;
+    }
+    if (skeleton && s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb)) {
+        *skeleton = true;
+        s = kSkeletonSlip;
     }
     return s;
 }
@@ -119,8 +163,10 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         const Relation r = y.partners[j].find(hashes.of(x.words, i));
         if (r == Relation::SameName)
             return kSameName;
-        if (r == Relation::OtherGender)
+        if ((r == Relation::OtherGender || r == Relation::OtherName) && !a.unplaced && !b.unplaced)
             return kOtherGender;
+        if (r == Relation::Slip)
+            return kSlip;
     }
     if (a.truncated || b.truncated) {
         const float t = a.length < b.length ? (a.truncated ? truncationSimilarity(fa, a.length, fb, b.length) : 0)
@@ -130,7 +176,14 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
     }
     if ((a.length == 1 || b.length == 1) && fa[0] == fb[0])
         return kInitialMatch;
-    const float s = letterSimilarity(fa, a.length, fb, b.length, masks);
+    bool skeleton = false;
+    float s = letterSimilarity(fa, a.length, fb, b.length, masks, &skeleton);
+    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon).
+    if (skeleton) {
+        const Relations &known = relations();
+        if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
+            s = letterSimilarity(fa, a.length, fb, b.length, masks);
+    }
     return s > 0 ? s * std::sqrt(s) : 0;
 }
 

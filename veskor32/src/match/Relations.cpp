@@ -7,11 +7,15 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "dict/Forenames.h"
 #include "dict/Store.h"
 #include "match/EditDistance.h"
+#include "phonetic/Encoder.h"
 #include "phonetic/Phonetic.h"
+#include "text/Charset.h"
+#include "text/Keyboard.h"
 
 namespace veskor::match {
 
@@ -37,15 +41,18 @@ Holder &holder()
 
 // The key word GeneratePHK writes for a one-word form, folded as scoring folds
 // it; empty for forms that key to several words.
-std::string keyWord(const std::string &form, Lang lang)
+std::string keyWord(const std::string &form, Lang lang, bool marks = true)
 {
     char key[256];
-    phonetic::generateKey(form.c_str(), lang, {}, key, 255);
+    if (marks)
+        phonetic::generateListedKey(form.c_str(), lang, key, 255);
+    else
+        phonetic::generatePlainKey(form.c_str(), lang, key, 255);
     std::string k;
     for (const char *p = key; *p; ++p) {
         if (*p == ' ')
             return {};
-        if (*p != '.')
+        if (*p != '.' && *p != '?')
             k.push_back(static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p));
     }
     return k;
@@ -102,6 +109,24 @@ void addLanguage(Relations &r, Lang lang, int pass)
     }
     if (pass == 0)
         return;
+    // Names of the same sex that only their marks key apart (John / Jonah).
+    std::map<std::pair<std::string, char>, std::vector<std::string>> soundAlike;
+    char plain[256];
+    for (size_t i = 0; i < names.size(); ++i) {
+        const dict::Entry &e = names.entry(i);
+        if (e.shared || (e.gender != 'M' && e.gender != 'F'))
+            continue;
+        const std::string k = keyWord(e.canonical, lang);
+        if (k.empty())
+            continue;
+        phonetic::generatePlainKey(e.canonical.c_str(), lang, plain, 255);
+        soundAlike[{plain, e.gender}].push_back(k);
+    }
+    for (const auto &[plainKey, keyed] : soundAlike)
+        for (size_t a = 0; a < keyed.size(); ++a)
+            for (size_t b = a + 1; b < keyed.size(); ++b)
+                if (keyed[a] != keyed[b])
+                    r.add(keyed[a], keyed[b], Relation::OtherName);
     std::set<std::pair<std::string, char>> seen;
     dict::forEachGenderedForename(lang, [&](const std::string &form, char gender, bool own) {
         std::string k = keyWord(form, lang);
@@ -135,6 +160,118 @@ void addLanguage(Relations &r, Lang lang, int pass)
                 continue;
             if (alike(m.key, f) >= kLookAlike && r.between(hashOf(m.key), hashOf(f.key)) == Relation::None)
                 r.add(m.key, f.key, Relation::OtherGender);
+        }
+    }
+}
+
+// A form with one typing slip after its first letter:
+// a letter dropped, doubled, swapped with the next or struck next to it.
+template <typename Visit>
+void forEachSlip(const std::string &form, Visit visit)
+{
+    std::string v;
+    for (size_t i = 1; i < form.size(); ++i) {
+        v = form;
+        v.erase(i, 1);
+        visit(v);
+        v = form;
+        v.insert(i, 1, form[i]);
+        visit(v);
+        if (i + 1 < form.size() && form[i] != form[i + 1]) {
+            v = form;
+            std::swap(v[i], v[i + 1]);
+            visit(v);
+        }
+        const char lower = form[i] >= 'A' && form[i] <= 'Z' ? static_cast<char>(form[i] - 'A' + 'a') : form[i];
+        for (const char *n = text::keyboardNeighbours(lower); *n; ++n) {
+            v = form;
+            v[i] = *n;
+            visit(v);
+        }
+    }
+}
+
+bool oneWordOfLetters(const std::string &form)
+{
+    for (char c : form)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0xC0))
+            return false;
+    return true;
+}
+
+bool hasVowel(const std::string &word)
+{
+    for (char c : word) {
+        const auto b = text::foldBase(static_cast<text::Byte>(c));
+        if (b == 'a' || b == 'e' || b == 'i' || b == 'o' || b == 'u' || b == 'y')
+            return true;
+    }
+    return false;
+}
+
+// The key word of a word of letters, as scoring folds it.
+std::string soundsOf(const std::string &word, const phonetic::Encoder &encoder)
+{
+    char sounds[phonetic::kMaxWordKey];
+    const int n = encoder.encode(reinterpret_cast<const unsigned char *>(word.data()), static_cast<int>(word.size()),
+                                 sounds, false);
+    std::string k(sounds, static_cast<size_t>(n));
+    for (char &c : k)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return k;
+}
+
+// Keys at least this alike already score as one name.
+constexpr float kSlipAlike = 0.8f;
+constexpr size_t kMinSlipLetters = 4;
+// Shorter keys are shared by too many different words to take one for a slip.
+constexpr size_t kMinSlipKey = 3;
+
+// Pass 2: every one-word form's slipped spellings whose keys fall apart from
+// the name's key (a rule that no longer fires, a nickname no longer expanded).
+// A slip that spells another known name's key is that name, not a slip.
+void addSlips(Relations &r, Lang lang)
+{
+    const dict::Dictionary &names = dict::dictionary(lang, kForenames);
+    const phonetic::Encoder &encoder = phonetic::encoderFor(lang);
+    // Keys of the names people are called by: a written abbreviation ("Jos",
+    // "Wm") is no name a slip could be taken for.
+    std::unordered_set<std::string> known;
+    for (size_t i = 0; i < names.size(); ++i)
+        for (const std::string &form : names.entry(i).forms)
+            if (form != names.entry(i).shortForm)
+                known.insert(keyWord(form, lang));
+    dict::forEachGenderedForename(lang, [&](const std::string &form, char, bool) { known.insert(keyWord(form, lang)); });
+    for (const std::string &k : known)
+        if (!k.empty())
+            r.addName(k);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const dict::Entry &e = names.entry(i);
+        if (e.shared)
+            continue;
+        const std::string canonical = keyWord(e.canonical, lang);
+        for (const std::string &form : e.forms) {
+            if (form.size() < kMinSlipLetters || !oneWordOfLetters(form))
+                continue;
+            const std::string own = keyWord(form, lang);
+            std::vector<Prepared> targets;
+            for (const std::string *t : {&canonical, &own})
+                if (!t->empty() && t->size() <= kMaxWordChars && (targets.empty() || targets[0].key != *t)) {
+                    Prepared p{*t, true, {}};
+                    buildMasks(p.key.data(), static_cast<int>(p.key.size()), p.masks);
+                    targets.push_back(std::move(p));
+                }
+            // A slipped spelling is no listed form: its key carries no marks
+            // but the '?' that keying drops here anyway, and a word with vowels
+            // keys as its letters sound (no number, no word cut short).
+            forEachSlip(form, [&](const std::string &slip) {
+                const std::string k = hasVowel(slip) ? soundsOf(slip, encoder) : keyWord(slip, lang, false);
+                if (k.size() < kMinSlipKey || known.count(k))
+                    return;
+                for (const Prepared &t : targets)
+                    if (k[0] != t.key[0] || alike(k, t) < kSlipAlike)
+                        r.add(k, t.key, Relation::Slip);
+            });
         }
     }
 }
@@ -195,8 +332,12 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
     }
 }
 
+void Relations::addName(const std::string &word) { names_.push_back(hashOf(word.data(), static_cast<int>(word.size()))); }
+
 void Relations::index()
 {
+    std::sort(names_.begin(), names_.end());
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     // (word, partner) both ways, sorted by word: each word's partners lie together.
     std::vector<std::pair<std::uint64_t, Partner>> all;
     all.reserve(pairs_.size() * 2);
@@ -206,7 +347,9 @@ void Relations::index()
         all.push_back({a, {b, r, pairFirsts_[k].second}});
         all.push_back({b, {a, r, pairFirsts_[k].first}});
     }
-    std::sort(all.begin(), all.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    std::sort(all.begin(), all.end(), [](const auto &x, const auto &y) {
+        return x.first != y.first ? x.first < y.first : x.second.word < y.second.word;
+    });
     size_t words = 0;
     for (size_t k = 0; k < all.size(); ++k)
         words += k == 0 || all[k].first != all[k - 1].first;
@@ -276,11 +419,14 @@ const Relations &relations()
     std::lock_guard lock(h.mutex);
     if (!h.owned) {
         auto r = std::make_unique<Relations>();
-        // Nicknames of every language first, then the look-alikes: a pair that
-        // is one name somewhere is never held apart.
+        // Nicknames of every language first, then the look-alikes, then the
+        // slips: a pair that is one name somewhere is never held apart, and
+        // two people are never taken for a slip.
         for (int pass = 0; pass < 2; ++pass)
             for (int code = 1; code <= 5; ++code)
                 addLanguage(*r, langFrom(code), pass);
+        for (int code = 1; code <= 5; ++code)
+            addSlips(*r, langFrom(code));
         r->index();
         h.owned = std::move(r);
         h.loaded.store(h.owned.get(), std::memory_order_release);

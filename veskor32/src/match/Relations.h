@@ -1,18 +1,25 @@
 #pragma once
 // What the forename dictionaries know about pairs of key words, for scoring:
 // a nickname and the names it stands for are one name ("Gigi" with Luigi and
-// with Pierluigi, "Bill" with William), and a man's and a woman's forename
-// that look alike are two people (Justin / Justine, Roberto / Roberta). Built
+// with Pierluigi, "Bill" with William), a man's and a woman's forename
+// that look alike are two people (Justin / Justine, Roberto / Roberta), and a
+// known form typed with one slip is still that name, even where the slip makes
+// another spelling rule fire or the form is a nickname keyed as its name. Built
 // once from the five languages' forename groups, keyed on the phonetic keys
 // GeneratePHK writes for them; read-only afterwards.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace veskor::match {
 
-enum class Relation : std::uint8_t { None, SameName, OtherGender };
+// Slip: one word is a known forename, the other a spelling of it with one
+// typing slip that keys apart from it (Sophie / Sopihe, Hans / Hsns).
+// OtherName: two names of the same sex that would key alike but for the mark
+// the later one takes (John / Jonah): two people, like OtherGender.
+enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName };
 
 class Relations {
 public:
@@ -43,14 +50,20 @@ public:
         std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
         // Whether a word starting with this folded letter may be a partner.
         bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
+        // Partners are sorted by word: a known name has dozens (its slips).
         Relation find(std::uint64_t word) const
         {
             if (word == 0 || !((bloom >> (word & 63)) & 1u))
                 return Relation::None;
-            for (int i = 0; i < count; ++i)
-                if (first[i].word == word)
-                    return first[i].relation;
-            return Relation::None;
+            int lo = 0, hi = count;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (first[mid].word < word)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo < count && first[lo].word == word ? first[lo].relation : Relation::None;
         }
     };
     Partners partnersOf(std::uint64_t word) const;
@@ -60,6 +73,13 @@ public:
 
     // Words given by their folded letters.
     void add(const std::string &a, const std::string &b, Relation r);
+
+    // Whether the word is the key of a forename some list holds.
+    bool isName(std::uint64_t word) const
+    {
+        return std::binary_search(names_.begin(), names_.end(), word);
+    }
+    void addName(const std::string &word);
 
 private:
     static constexpr std::uint32_t kFilterBits = 1 << 16;
@@ -85,6 +105,7 @@ private:
     std::vector<Relation> values_;
     size_t used_ = 0;
     std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
+    std::vector<std::uint64_t> names_;  // sorted by index()
 };
 
 // The table, built on first use; null while the dictionaries hold no forenames.

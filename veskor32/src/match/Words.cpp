@@ -36,6 +36,7 @@ void splitWords(const char *text, Words &out)
             w.numeric = w.numeric && text::isDigit(static_cast<Byte>(out.folded[f + k]));
         w.rawLength = static_cast<short>(at - w.raw);
         w.truncated = !w.numeric && length >= 2 && at < kMaxTextBytes && p[at] == '.';
+        w.unplaced = !w.numeric && at < kMaxTextBytes && p[at] == '?';
         f += length;
         ++out.count;
     }

@@ -18,6 +18,9 @@ struct Word {
     // Written cut short (a full stop right after it): it may be the start of
     // the other side's word ("Gymn." / "Gymnasium").
     bool truncated;
+    // Keyed like a man's or a woman's name, spelled as no list spells it (a '?'
+    // after the key word): no evidence of either sex.
+    bool unplaced;
 };
 
 struct Words {

@@ -16,6 +16,26 @@ inline constexpr char kFeminineMark = 'E';
 // marked woman's name in this language.
 bool isMarkedFeminine(Lang lang, const char *folded, int length);
 
+// A spelling no forename list holds, one slip from a name of one sex and keyed
+// like a name of the other (Christna: Christina / Christian; Edin: Edwin /
+// Edna), gets this mark after its key word: a spelling the engine does not
+// know is no evidence of sex, so scoring never takes it for the other sex's
+// look-alike.
+inline constexpr char kUnplacedMark = '?';
+
+// Whether the folded word is one slip (a letter dropped, added, replaced, two
+// swapped) from a one-word forename of one sex while its key word, given here
+// (upper-case, without marks), is the plain key of a forename of the other.
+// Whether the key word is the plain key of a man's or a woman's one-word forename.
+bool isForenameKey(Lang lang, const char *key, int keyLength);
+
+bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
+
+// The mark of a name that keys exactly like a different, more common name of
+// the same sex in this language's list (Jonah / John): the name's last
+// spelled vowel, upper-case, appended to its key word; 0 for other words.
+char distinctNameMark(Lang lang, const char *folded, int length);
+
 // Hash of a folded word, as the marks are stored.
 std::uint64_t foldedHash(const char *folded, int length);
 

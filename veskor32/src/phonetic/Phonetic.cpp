@@ -3,10 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "dict/Lookup.h"
 #include "dict/Store.h"
 #include "phonetic/Encoder.h"
 #include "phonetic/GenderMarks.h"
 #include "text/Charset.h"
+#include "text/Keyboard.h"
 #include "text/Roman.h"
 #include "text/Tokens.h"
 
@@ -23,6 +25,8 @@ constexpr int kTitles = 7;
 constexpr int kLocalities = 9;
 // Longest word read as an abbreviation for want of vowels ("Bgm", "Str", "Gdns").
 constexpr int kMaxVowellessAbbreviation = 5;
+// Shorter vowelless words ("St", "Dr") are too close to too many names.
+constexpr size_t kMinMistypedLetters = 3;
 // A single letter with a full stop is an initial, not a cut word.
 constexpr int kMinCutLetters = 2;
 
@@ -99,6 +103,42 @@ int numberAt(const dict::Dictionary &numbers, const Byte *s, size_t len, size_t 
     return n;
 }
 
+// A vowelless word one slip from a known forename ("Hsns" for Hans, "Grd" for
+// Gerd, "Frtz" for Fritz) is that name mistyped, not a word cut short: its
+// vowel was dropped or struck as the consonant next to it on the keyboard.
+bool mistypedForename(Lang lang, const Byte *s, size_t b, size_t e)
+{
+    static constexpr char kVowels[] = "aeiouy";
+    const size_t n = e - b;
+    Byte w[kMaxVowellessAbbreviation + 2];
+    if (n < kMinMistypedLetters || n > kMaxVowellessAbbreviation)
+        return false;
+    const auto known = [&](size_t length) {
+        const dict::Found f = dict::lookupAcross(kForenames, lang, w, length, 0);
+        return f.found && f.match.end == length;
+    };
+    for (size_t at = 1; at <= n; ++at)
+        for (const char *v = kVowels; *v; ++v) {
+            std::memcpy(w, s + b, at);
+            w[at] = static_cast<Byte>(*v);
+            std::memcpy(w + at + 1, s + b + at, n - at);
+            if (known(n + 1))
+                return true;
+        }
+    for (size_t at = 1; at < n; ++at) {
+        const char typed = static_cast<char>(text::toLower(s[b + at]));
+        for (const char *v = kVowels; *v; ++v) {
+            if (!std::strchr(text::keyboardNeighbours(*v), typed))
+                continue;
+            std::memcpy(w, s + b, n);
+            w[at] = static_cast<Byte>(*v);
+            if (known(n))
+                return true;
+        }
+    }
+    return false;
+}
+
 // A short vowelless word that titles or locality words know ("St", "Mme",
 // "Dr", "Bgm"): its written-out form keys it, with or without a full stop, so
 // "St-Just" meets "Saint-Just" even where no word group ran. Words with vowels
@@ -124,10 +164,10 @@ const std::string *writtenOut(Lang lang, const Byte *s, size_t len, size_t b, si
 // dictionary writes it ("Chloé", "André"): the accent may be heard (a final é
 // is), and whoever left it off meant the same name. Null when the word at
 // s[b, e) is no such forename.
-const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t b, size_t e)
+// own: the language's forename list matched at b (entry null when it did not).
+const std::string *accentedForename(const dict::PhraseMatch &m, const Byte *s, size_t b, size_t e)
 {
-    dict::PhraseMatch m;
-    if (!dict::dictionary(lang, kForenames).matchAt(s, len, b, m) || m.end != e || m.entry->shared)
+    if (!m.entry || m.end != e || m.entry->shared)
         return nullptr;
     const std::string &canonical = m.entry->canonical;
     if (canonical.size() != e - b || std::memcmp(canonical.data(), s + b, e - b) == 0)
@@ -139,7 +179,24 @@ const std::string *accentedForename(Lang lang, const Byte *s, size_t len, size_t
     return na > 0 && na == nc && std::memcmp(a, c, static_cast<size_t>(na)) == 0 ? &canonical : nullptr;
 }
 
-int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *out, int capacity, bool expand = true)
+// A forename of one sex mistyped into a spelling no list holds, keyed like a
+// name of the other sex: either sex's name, as far as the key can tell.
+bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n,
+                      const dict::PhraseMatch &own)
+{
+    if ((own.entry && own.end >= e) || !isForenameKey(lang, key, n))
+        return false;
+    char folded[dict::Dictionary::kMaxKey];
+    const int f = text::appendFolded(s, b, e, folded, 0, dict::Dictionary::kMaxKey);
+    if (f <= 0 || !isOtherSexMistyped(lang, key, n, folded, f))
+        return false;
+    const dict::Found known = dict::lookupAcross(kForenames, lang, s, len, b);
+    return !known.found || known.match.end < e;
+}
+
+// marks: 0 none, 1 a listed form's (the feminine and distinct-name marks),
+// 2 every mark.
+int buildKey(const char *text, Lang lang, KeyOptions options, int marks, char *out, int capacity, bool expand = true)
 {
     if (!out)
         return 0;
@@ -176,14 +233,17 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                 // Cut short: a full stop right after it, or too short and vowelless to be a word.
                 const bool cut = letters == length && letters >= kMinCutLetters &&
                                  ((at < len && s[at] == '.') ||
-                                  (vowels == 0 && letters <= kMaxVowellessAbbreviation && capitalised(s, start, at)));
+                                  (vowels == 0 && letters <= kMaxVowellessAbbreviation && capitalised(s, start, at) &&
+                                   !mistypedForename(lang, s, start, at)));
                 const std::string *full = cut && vowels == 0 && expand ? writtenOut(lang, s, len, start, at, &end) : nullptr;
+                // The word in the language's own forenames, looked up once.
+                dict::PhraseMatch own;
+                if (!full && letters == length && !cut && !dict::dictionary(lang, kForenames).matchAt(s, len, start, own))
+                    own.entry = nullptr;
                 if (full) {
                     n = buildKey(full->c_str(), lang, options, marks, word, kMaxKeyWord, false);
                     at = end;
-                } else if (const std::string *accented = letters == length && !cut
-                                                             ? accentedForename(lang, s, len, start, at)
-                                                             : nullptr) {
+                } else if (const std::string *accented = accentedForename(own, s, start, at)) {
                     n = keyWord(encoder, reinterpret_cast<const Byte *>(accented->data()), length, options, false, word);
                 } else {
                     n = keyWord(encoder, s + start, length, options, cut, word);
@@ -191,8 +251,13 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
                 if (marks && !full && n > 0 && letters == length && n < kMaxKeyWord) {
                     char folded[dict::Dictionary::kMaxKey];
                     const int f = text::appendFolded(s, start, at, folded, 0, dict::Dictionary::kMaxKey);
-                    if (f > 0 && isMarkedFeminine(lang, folded, f))
+                    const bool feminine = f > 0 && isMarkedFeminine(lang, folded, f);
+                    if (feminine)
                         word[n++] = kFeminineMark;
+                    if (const char mark = f > 0 && n < kMaxKeyWord ? distinctNameMark(lang, folded, f) : 0)
+                        word[n++] = mark;
+                    else if (marks == 2 && !feminine && !cut && !options.compact && n < kMaxKeyWord && unplacedSpelling(lang, s, len, start, at, word, n, own))
+                        word[n++] = kUnplacedMark;
                 }
                 if (cut && !full && n > 0 && !options.compact && n < kMaxKeyWord)
                     word[n++] = '.';
@@ -217,12 +282,17 @@ int buildKey(const char *text, Lang lang, KeyOptions options, bool marks, char *
 
 int generateKey(const char *text, Lang lang, KeyOptions options, char *out, int capacity)
 {
-    return buildKey(text, lang, options, true, out, capacity);
+    return buildKey(text, lang, options, 2, out, capacity);
 }
 
 int generatePlainKey(const char *text, Lang lang, char *out, int capacity)
 {
-    return buildKey(text, lang, KeyOptions{}, false, out, capacity);
+    return buildKey(text, lang, KeyOptions{}, 0, out, capacity);
+}
+
+int generateListedKey(const char *text, Lang lang, char *out, int capacity)
+{
+    return buildKey(text, lang, KeyOptions{}, 1, out, capacity);
 }
 
 void release() { releaseGenderMarks(); }

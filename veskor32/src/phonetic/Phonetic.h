@@ -23,6 +23,10 @@ int generateKey(const char *text, Lang lang, KeyOptions options, char *out, int 
 // a woman's forename apart from a man's that sounds the same.
 int generatePlainKey(const char *text, Lang lang, char *out, int capacity);
 
+// The key of a form the forename lists hold: its marks, without the check for
+// an unknown spelling (it is known).
+int generateListedKey(const char *text, Lang lang, char *out, int capacity);
+
 // Drops anything cached; called by Finish.
 void release();
 

@@ -1,0 +1,134 @@
+// Typing slips through the program's contact keys: a forename keyed as
+// GeneratePHK(Normalise(x, 12)), a surname as GeneratePHK(x), scored by MatchIt.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CallHelpers.h"
+
+namespace {
+
+using namespace veskor_test;
+
+constexpr int kDuplicate = 70;
+
+std::string forenameKey(const std::string &name, int lang) { return phk(normalise(name, lang, 12), lang); }
+
+int forenames(const std::string &a, const std::string &b, int lang)
+{
+    return matchIt(forenameKey(a, lang), forenameKey(b, lang));
+}
+
+struct Case {
+    const char *a, *b;
+    int lang;
+};
+
+// A forename mistyped into a spelling no list holds may key like a name of the
+// other sex (Christna like Christian, Dyan like Diane), but it is no evidence
+// of sex: still the name it was, and the other when they sound the same.
+TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
+{
+    const Case slips[] = {
+        {"Christina", "Christna", 1}, {"Alexandra", "Alexandar", 1}, {"Danielle", "Daniell", 1},
+        {"Danielle", "Danielel", 1},  {"Adriana", "Adrianaa", 1},    {"Christina", "Christnia", 1},
+        {"Danielle", "Daniellle", 2}, {"Emmanuelle", "Emmannuelle", 2}, {"Dylan", "Dyan", 1},
+    };
+    for (const Case &c : slips) {
+        EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
+    }
+    // Two known names of opposite sex stay two people, in both directions.
+    const Case people[] = {
+        {"Christina", "Christian", 1}, {"Alexandra", "Alexander", 1}, {"Danielle", "Daniel", 1},
+        {"Adriana", "Adrian", 1},      {"Danielle", "Daniel", 2},     {"Emmanuelle", "Emmanuel", 2},
+        {"Denise", "Denis", 2},       {"Dylan", "Diane", 1},
+    };
+    for (const Case &c : people) {
+        EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_LT(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
+    }
+    // The known spellings keep their keys; only the unknown one carries the mark.
+    EXPECT_EQ(forenameKey("Christian", 1), "KRISTN");
+    EXPECT_EQ(forenameKey("Christna", 1), "KRISTN?");
+}
+
+// A nickname keyed as its name on one side and mistyped on the other is still
+// that name: the slip does not stop the expansion from counting.
+TEST(SlipContract, MistypedNicknameMeetsItsName)
+{
+    const Case slips[] = {
+        {"Hans", "Hsns", 3},  {"Fritz", "Frtiz", 3}, {"Lutz", "Luttz", 3}, {"Heinz", "Heiz", 3},
+        {"Basti", "Basi", 3}, {"Gerd", "Grd", 3},    {"Achim", "Acihm", 3},
+    };
+    for (const Case &c : slips) {
+        EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
+    }
+    // A slip that spells another known name is that name: Hanna is no Hans.
+    const Case people[] = {{"Hans", "Hanna", 3}, {"Karl", "Karla", 3}, {"Denise", "Denis", 2}};
+    for (const Case &c : people)
+        EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+}
+
+// A slip that makes another spelling rule fire (ph/p, sh/s, a vowel moved in
+// a language that keys only the first vowels) rewrites key letters; the name
+// is still found, and look-alikes that are two names stay apart.
+TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
+{
+    const Case forenameSlips[] = {
+        {"Sophie", "Sopihe", 1}, {"Daniel", "Dainel", 1}, {"Giulia", "Guilia", 4},
+        {"Georg", "Geogr", 3},   {"Fritz", "Frtiz", 3},   {"Christian", "Chrsitian", 1},
+    };
+    for (const Case &c : forenameSlips) {
+        EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
+    }
+    const Case surnameSlips[] = {{"Davies", "Dvies", 1}, {"Baker", "Bkaer", 1}, {"Robertson", "Rboertson", 1},
+                                 {"Gross", "Goss", 3},   {"Moreau", "Mreau", 2}};
+    for (const Case &c : surnameSlips)
+        EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
+    const Case apart[] = {
+        {"Justin", "Justine", 1}, {"Roberto", "Roberta", 4}, {"Jens", "Jonas", 3},
+        {"Mar\xEDn", "Moreno", 5}, {"Carsten", "Christian", 3}, {"Lena", "Lina", 3},
+    };
+    for (const Case &c : apart) {
+        EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_LT(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
+    }
+}
+
+// A vowelless word one slip from a known forename is that name mistyped, not
+// a word cut short: no full stop in its key. Real abbreviations keep theirs.
+TEST(SlipContract, VowellessSlipIsNoAbbreviation)
+{
+    struct Key {
+        const char *text;
+        int lang;
+        bool cut;
+    };
+    const Key keys[] = {
+        {"Hsns", 3, false}, {"Grd", 3, false}, {"Frtz", 3, false}, {"Hsns", 1, false},
+        {"Kfm", 3, true},   {"Gbr", 3, true},  {"Smth", 1, true},  {"Mgmt", 1, true},
+    };
+    for (const Key &k : keys)
+        EXPECT_EQ(phk(k.text, k.lang).find('.') != std::string::npos, k.cut) << k.text << " " << phk(k.text, k.lang);
+}
+
+// Two different names of the same sex never share a key: the later, rarer one
+// is marked, and the two are scored as two people. Spellings of one name
+// still key alike.
+TEST(SlipContract, DifferentNamesKeyApart)
+{
+    const Case people[] = {{"Jack", "Jonah", 1}, {"John", "Jonah", 1}, {"Mary", "Marie", 1}};
+    for (const Case &c : people) {
+        EXPECT_NE(forenameKey(c.a, c.lang), forenameKey(c.b, c.lang)) << c.a << " / " << c.b;
+        EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+        EXPECT_LT(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
+    }
+    const Case sameName[] = {{"Sara", "Sarah", 1}, {"Jonah", "Jonha", 1}, {"Jon", "John", 1}};
+    for (const Case &c : sameName)
+        EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
+}
+
+}  // namespace
