@@ -144,10 +144,21 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
     const int t = std::max(1, threads);
     std::vector<std::vector<std::vector<std::uint64_t>>> found(static_cast<size_t>(t),
                                                                 std::vector<std::vector<std::uint64_t>>(buckets));
+    // A pair found by several keys is held once: a bucket that has doubled
+    // since it was last made unique is made unique again.
+    constexpr size_t kCompactFrom = size_t(1) << 16;
+    std::vector<std::vector<size_t>> compactAt(static_cast<size_t>(t), std::vector<size_t>(buckets, kCompactFrom));
     auto addPair = [&](int thread, int a, int b) {
         if (a > b)
             std::swap(a, b);
-        found[size_t(thread)][size_t(qint64(a) * buckets / n)].push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+        const size_t bucket = size_t(qint64(a) * buckets / n);
+        std::vector<std::uint64_t> &v = found[size_t(thread)][bucket];
+        v.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+        if (v.size() >= compactAt[size_t(thread)][bucket]) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            compactAt[size_t(thread)][bucket] = std::max(kCompactFrom, 2 * v.size());
+        }
     };
     progress.total += qint64(blocks.size());
     if (!parallelChunks(threads, qint64(blocks.size()), 16, progress, [&](qint64 begin, qint64 end, int thread) {

@@ -23,8 +23,8 @@
 
 namespace tarnwick::dedupe {
 
-inline constexpr int kMaxBlock = 100;
-inline constexpr int kWindow = 30;
+inline constexpr int kMaxBlock = 50;
+inline constexpr int kWindow = 20;
 
 // (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
 std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress);
