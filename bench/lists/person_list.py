@@ -184,9 +184,9 @@ class People:
         while True:
             kind = self.args.ids
             if kind == "customer":
-                value = f"{rnd.randint(100000, 999999)}"
+                value = f"{rnd.randint(1000000, 9999999)}"
             elif kind == "member":
-                value = f"M{rnd.randint(10000, 99999)}"
+                value = f"M{rnd.randint(1000000, 9999999)}"
             elif lang == "en":
                 value = f"{rnd.choice('ABCEGHJKLMNPRSTWXYZ')}{rnd.choice('ABCEGHJKLMNPRSTWXYZ')} " \
                         f"{rnd.randint(10, 99)} {rnd.randint(10, 99)} {rnd.randint(10, 99)} {rnd.choice('ABCD')}"
