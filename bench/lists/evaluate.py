@@ -198,7 +198,9 @@ def calibration(scored, truth, out):
     out(f"scored pairs {len(scored)}; true pairs not among them (never compared, or below the floor "
         f"of what the tool keeps) {unscored} of {len(truth.pairs)} "
         f"({100.0 * unscored / max(1, len(truth.pairs)):.2f} %)")
-    out(f"Brier score over the scored pairs {brier / max(1, len(scored)):.4f}")
+    ece = sum(abs(s - t) for n, t, s in tally) / max(1, len(scored))
+    out(f"Brier score over the scored pairs {brier / max(1, len(scored)):.4f}; "
+        f"expected calibration error {ece:.4f}")
     out("calibration:  probability      pairs   mean p  true share")
     for i, (n, t, s) in enumerate(tally):
         if n:

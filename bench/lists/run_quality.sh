@@ -50,7 +50,7 @@ one() {
         return 0
     fi
     set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
-    brier=$(sed -n 's/^Brier score over the scored pairs //p' "$out/$name.evaluation.txt")
+    brier=$(sed -n 's/^Brier score over the scored pairs \([0-9.]*\).*/\1/p' "$out/$name.evaluation.txt")
     printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
         "${brier:--}" "$(echo "$end - $start" | bc)"
     if [ $sweep = 1 ]; then

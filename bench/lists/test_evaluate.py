@@ -82,7 +82,9 @@ class EvaluateTest(unittest.TestCase):
         pairs = self.file("p.csv", "ID a,ID b,Probability,Identifier\nR7,R3,0.9,0\nR9,R7,0.8,\nR9,R1,0.6,1\n")
         _, text = self.run_main(report, self.truth(), "--pairs", pairs)
         self.assertRegex(text, r"true pairs not among them .* 2 of 4 \(50.00 %\)")
-        self.assertIn(f"Brier score over the scored pairs {(0.01 + 0.04 + 0.36) / 3:.4f}", text)
+        # Each pair alone in its bin: |0.9 - 1|, |0.8 - 1|, |0.6 - 0| averaged.
+        self.assertIn(f"Brier score over the scored pairs {(0.01 + 0.04 + 0.36) / 3:.4f}; "
+                      f"expected calibration error {(0.1 + 0.2 + 0.6) / 3:.4f}", text)
         self.assertRegex(text, r"\[0\.60, 0\.70\)\s+1\s+0\.600\s+0\.000")
         self.assertRegex(text, r"\[0\.80, 0\.90\)\s+1\s+0\.800\s+1\.000")
         # At 0.7: pairs 1-2 and 1-3 (P 1, R 0.5); their links join 1, 2, 3 (P 1, R 0.75).
