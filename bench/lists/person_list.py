@@ -91,6 +91,8 @@ class People:
         return name
 
     def full_surname(self, lang):
+        if self.args.one_surname:
+            return D.COMMON_SURNAMES[lang][0]
         # Spanish people carry two surnames, father's and mother's.
         return self.surname(lang) + (" " + self.surname(lang) if lang == "es" else "")
 
@@ -473,6 +475,10 @@ def generate(args):
             rows.append((c, pid, "copy", ";".join(done), relation, related))
         return pid
 
+    if args.identical:  # one person typed in N times, every row alike
+        p = people.person(rnd.choice(args.languages))
+        p["person"] = 1
+        return [(p, 1, "original" if i == 0 else "copy", "", "", "") for i in range(args.count)]
     while len(rows) < args.count:
         lang = rnd.choice(args.languages)
         p = people.person(lang)
