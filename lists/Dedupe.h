@@ -65,6 +65,7 @@ struct ListInput {
     // program's own names, then the extra columns.
     QStringList header;
     QList<int> headerSource;
+    int idExtra = -1;  // the extra column the IDs come from; -1: IDs are row numbers
 };
 
 
@@ -77,7 +78,8 @@ struct Progress {
 };
 
 // The learnt model: per field and level, m (among duplicates) and u (among
-// different people), as probabilities; levels beyond `levels[f]` are unused.
+// different people compared), as probabilities; levels beyond `levels[f]` are
+// unused. How they are learnt: lists/DedupeModel.h.
 struct Model {
     std::array<int, FieldCount> levels{};
     std::array<std::array<double, kMaxLevels>, FieldCount> m{};
@@ -88,7 +90,9 @@ struct Model {
 
 // A scored pair: a < b (list positions), its match probability, and per field
 // the level reached (kMissing when a side is empty) and the weight it added
-// (log2 of m/u, term-frequency adjusted).
+// (log2 of m/u, term-frequency adjusted; 0 where a side is empty, and where the
+// agreement is already counted by another field: a post code agreeing with the
+// address, a place shared by people whose first names differ).
 struct ScoredPair {
     int a = 0, b = 0;
     float probability = 0.f;
@@ -102,7 +106,9 @@ struct SearchOptions {
     // Pairs at or above this probability are kept in the result, so that the
     // threshold can move down to it without searching again.
     double keepFloor = 0.05;
-    // Every pair compared, no blocking: the reference blocking is measured against.
+    // Every pair compared, no blocking: the reference blocking is measured
+    // against. The model is learnt from the blocked pairs all the same, so
+    // both runs give a pair one probability.
     bool allPairs = false;
 };
 
@@ -116,7 +122,9 @@ struct SearchResult {
 // Empty result with cancelled set when Progress::cancel was raised.
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
 
-// The threshold the model's probabilities call even odds.
+// The threshold the model's probabilities call even odds. Measured on
+// labelled lists the probabilities are close to calibrated, so this is also
+// where a pair is about as likely the same person as not.
 inline constexpr double kDefaultThreshold = 0.5;
 
 // What the user decided about the result; clusters respect it.

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
-#include <cstdio>
 
 namespace tarnwick::dedupe {
 namespace {
@@ -130,23 +128,6 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
         b = e;
     }
     const std::vector<int> rank = sortRanks(list);
-    if (qEnvironmentVariableIsSet("DEDUPE_PASSES")) {
-        // which pass: recompute per entry
-        std::vector<double> perPass(20);
-        std::vector<Entry> one;
-        std::unordered_map<std::uint64_t,int> passOf;
-        for (int i = 0; i < n; ++i) { one.clear(); contactKeys(list, i, one); }
-        (void)passOf;
-        for (const Block &b : blocks) {
-            // find pass by recomputing keys of first member
-            one.clear(); contactKeys(list, entries[b.begin].contact, one);
-            int pass = -1;
-            for (size_t q = 0; q < one.size(); ++q) if (one[q].key == entries[b.begin].key) pass = int(q);
-            double s = double(b.end - b.begin);
-            perPass[size_t(std::max(0, pass))] += s > kMaxBlock ? s * kWindow : s * (s - 1) / 2;
-        }
-        for (size_t q = 0; q < perPass.size(); ++q) if (perPass[q] > 0) fprintf(stderr, "keyslot %zu: %.0f\n", q, perPass[q]);
-    }
 
     // Pairs land in buckets by their first contact, so that each bucket is
     // sorted and made unique on its own, in parallel.

@@ -7,7 +7,7 @@ namespace tarnwick::dedupe {
 namespace {
 
 constexpr double kSlipSimilarity = 0.92;
-constexpr double kWeakSimilarity = 0.80;
+constexpr double kWeakSimilarity = 0.87;
 constexpr double kStreetSimilarity = 0.85;
 constexpr int kSoundsSame = 90;
 constexpr int kSoundsClose = 75;
@@ -129,8 +129,10 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
     if ((keyA != kNone && keyA == keyB) || sameForm)
         return 1;
     const QString &a = m_list.text(textA), &b = m_list.text(textB);
+    if (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b))
+        return 2;
     const double jw = jaroWinkler(a, b);
-    if (jw >= kSlipSimilarity || (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b)))
+    if (jw >= kSlipSimilarity)
         return 2;
     const int sound = jw >= kAskEngine && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
     if (sound >= kSoundsSame)

@@ -229,7 +229,7 @@ void learnM(Model &model, const PatternCounts &blocked)
     }
 }
 
-Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m_list(list)
+Scorer::Scorer(const Model &model, const PreparedList &list)
 {
     for (int f = 0; f < FieldCount; ++f)
         for (int l = 0; l < kLevels[size_t(f)]; ++l)
@@ -250,34 +250,37 @@ Scorer::Scorer(const Model &model, const PreparedList &list) : m_model(model), m
             squares += double(n) * double(n);
             cubes += double(n) * double(n) * double(n);
         }
-        m_typicalShare[size_t(f)] = squares > 0 ? cubes / squares / double(m_present[size_t(f)]) : 1.0;
+        const double typical = squares > 0 ? cubes / squares / double(m_present[size_t(f)]) : 1.0;
+        // How much rarer each contact's value is than the one a pair agreeing
+        // on this field typically shares (the level's weight was learnt from
+        // those pairs), once per contact.
+        const double base = fieldWeight(f, 0);
+        auto &tf = m_tf[size_t(f)];
+        tf.assign(list.contacts.size(), -1.f);
+        for (size_t i = 0; i < list.contacts.size(); ++i)
+            if (const int v = valueOf(list.contacts[i], f); v != kNone) {
+                const double share = double(m_counts[size_t(f)].at(v)) / double(m_present[size_t(f)]);
+                const double gain = std::log2(typical / share);
+                tf[i] = float(std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain)));
+            }
     }
 }
 
-double Scorer::tfWeight(int field, int text) const
+double Scorer::tfWeight(int field, int contact) const
 {
-    const double base = fieldWeight(field, 0);
-    const auto &counts = m_counts[size_t(field)];
-    const auto it = counts.find(text);
-    if (it == counts.end() || m_present[size_t(field)] == 0)
-        return base;
-    // How much rarer this value is than the one a pair agreeing on this
-    // field typically shares (the level's weight was learnt from those pairs).
-    const double share = double(it->second) / double(m_present[size_t(field)]);
-    const double gain = std::log2(m_typicalShare[size_t(field)] / share);
-    return std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain));
+    const float w = m_tf[size_t(field)].empty() ? -1.f : m_tf[size_t(field)][size_t(contact)];
+    return w < 0 ? fieldWeight(field, 0) : double(w);
 }
 
 void Scorer::score(ScoredPair &pair) const
 {
     const auto level = modelLevels(pair.level);
-    const Prepared &a = m_list.contacts[size_t(pair.a)];
     double bits = m_priorLogOdds;
     for (int f = 0; f < FieldCount; ++f) {
         const std::int8_t l = level[size_t(f)];
         double w = 0;
         if (l != kMissing)
-            w = l == 0 && adjusted(f) ? tfWeight(f, valueOf(a, f)) : fieldWeight(f, l);
+            w = l == 0 && adjusted(f) ? tfWeight(f, pair.a) : fieldWeight(f, l);
         pair.weight[size_t(f)] = float(w);
         bits += w;
     }

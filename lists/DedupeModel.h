@@ -56,16 +56,14 @@ public:
 
 private:
     double fieldWeight(int field, int level) const { return m_weight[size_t(field)][size_t(level)]; }
-    double tfWeight(int field, int text) const;
+    double tfWeight(int field, int contact) const;
 
-    const Model &m_model;
-    const PreparedList &m_list;
     std::array<std::array<double, kMaxLevels>, FieldCount> m_weight{};
     double m_priorLogOdds = 0;
     // Per field that is adjusted: contacts holding each text, and how many hold one.
     std::array<std::unordered_map<int, int>, FieldCount> m_counts;
     std::array<qint64, FieldCount> m_present{};
-    std::array<double, FieldCount> m_typicalShare{};
+    std::array<std::vector<float>, FieldCount> m_tf;  // per adjusted field, each contact's exact-agreement weight
 };
 
 }  // namespace tarnwick::dedupe

@@ -140,7 +140,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     PreparedList out;
     out.contacts.resize(static_cast<size_t>(n));
     progress.stage = 0;
-    progress.total += 2 * n;
+    progress.total += n;
 
     // Extra columns that hold comparable values.
     QList<int> dobColumns, idColumns, numberColumns;

@@ -4,7 +4,8 @@
 // latest in the list. Within the value chosen, the most complete spelling
 // (longest, accents kept) of it, latest last. An address is taken whole (lines,
 // town, county, post code from one member), so its parts belong together.
-// The golden record's id lists the merged IDs.
+// The list's own ID column keeps the first member's ID (the row the others
+// merge into); the golden record's id lists the merged IDs.
 #include "lists/Dedupe.h"
 
 #include "DedupeText.h"
@@ -91,7 +92,9 @@ Record goldenRecord(const ListInput &list, const Cluster &cluster)
             golden.fields[line] = list.records[cluster.members[address]].fields[line].trimmed();
     golden.extra.resize(list.extraHeaders.size());
     for (qsizetype k = 0; k < list.extraHeaders.size(); ++k)
-        if (const int i = pick([&](const Record &r) { return k < r.extra.size() ? r.extra[k] : QString(); }); i >= 0)
+        if (k == list.idExtra)
+            golden.extra[k] = list.records[cluster.members.front()].id;
+        else if (const int i = pick([&](const Record &r) { return k < r.extra.size() ? r.extra[k] : QString(); }); i >= 0)
             golden.extra[k] = list.records[cluster.members[i]].extra[k].trimmed();
     const int language = pick([](const Record &r) { return r.language ? QString::number(r.language) : QString(); });
     golden.language = language >= 0 ? list.records[cluster.members[language]].language : 0;

@@ -49,6 +49,7 @@ ListInput toListInput(const ContactList &list, int engineLanguage)
     in.header = list.header;
     in.headerSource = list.headerSource;
     const int ids = list.extras.size() == list.contacts.size() ? idColumn(list) : -1;
+    in.idExtra = ids;
     QList<int> rejectedLines;
     for (const ContactListRejection &r : list.rejected)
         rejectedLines.append(r.line);

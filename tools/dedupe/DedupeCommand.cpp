@@ -31,7 +31,8 @@ const char kUsage[] =
     "  --threads N      threads to search on (default: all cores)\n"
     "  --pairs P.csv    every pair kept: ID a, ID b, probability, the level of each field\n"
     "  --lang 1-5       engine language: 1 English 2 French 3 German 4 Italian 5 Spanish (default 1)\n"
-    "  --model          also show the model learnt: per field and level m, u and the weight in bits\n";
+    "  --model          also show the model learnt: per field and level m, u and the weight in bits\n"
+    "  --all-pairs      compare every pair of contacts, no blocking (slow: to measure what blocking misses)\n";
 
 const char *const kFieldNames[dedupe::FieldCount] = {"FirstName", "Surname",   "Company",     "Address",
                                                      "Town",      "PostCode",  "Telephone",   "Email",
@@ -44,6 +45,7 @@ struct Options {
     int threads = 0;
     int language = kEnglish;
     bool model = false;
+    bool allPairs = false;
 };
 
 void print(FILE *f, const QString &text) { std::fputs(text.toLocal8Bit().constData(), f); }
@@ -64,6 +66,10 @@ QString parse(const QStringList &args, Options &o)
             return QStringLiteral("help");
         if (a == u"--model") {
             o.model = true;
+            continue;
+        }
+        if (a == u"--all-pairs") {
+            o.allPairs = true;
             continue;
         }
         if (!takesValue) {
@@ -233,6 +239,7 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     dedupe::Progress progress;
     dedupe::SearchOptions options;
     options.threads = o.threads;
+    options.allPairs = o.allPairs;
     dedupe::SearchResult result;
     {
         ProgressBar bar(progress, err);
@@ -243,7 +250,10 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         return Failed;
     }
     const double searchSeconds = double(timer.elapsed()) / 1000.0;
+    QElapsedTimer clustering;
+    clustering.start();
     const QList<dedupe::Cluster> clusters = dedupe::formClusters(int(in.records.size()), result.pairs, o.threshold);
+    const double clusterSeconds = double(clustering.nsecsElapsed()) / 1e9;
     int above = 0, inClusters = 0;
     for (const dedupe::ScoredPair &p : result.pairs)
         above += p.probability >= o.threshold;
@@ -264,7 +274,7 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                               "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
                               "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n"
                               "model        prior %9, %10 iterations\n"
-                              "time         %11 s search, %12 s in all\n")
+                              "time         %11 s search, %12 s clusters, %13 s in all\n")
                    .arg(in.records.size())
                    .arg(result.comparisons)
                    .arg(above)
@@ -276,6 +286,7 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                    .arg(result.model.prior, 0, 'g', 3)
                    .arg(result.model.iterations)
                    .arg(searchSeconds, 0, 'f', 2)
+                   .arg(clusterSeconds, 0, 'f', 3)
                    .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2));
     if (o.model)
         printModel(out, result.model);
