@@ -57,6 +57,18 @@ class EvaluateTest(unittest.TestCase):
         _, summary = self.run_main(report, self.truth(with_ids=False), "--summary")
         self.assertEqual(summary, "0.5000\t0.5000\t0.5000\t4\t4\t2")
 
+    def test_people_with_very_many_rows_are_counted_not_listed(self):
+        # With a limit of 2 rows, person 1 (3 rows) is left out of the breakdowns but not of the scores.
+        report = self.file("r.csv", "Cluster,ID,Probability\n1,1,1\n1,2,1\n1,3,1\n2,4,1\n2,5,1\n")
+        old, evaluate.Truth.LISTED = evaluate.Truth.LISTED, 2
+        try:
+            _, text = self.run_main(report, self.truth(with_ids=False))
+        finally:
+            evaluate.Truth.LISTED = old
+        self.assertIn("true duplicate pairs 4;", text)
+        self.assertIn("precision 1.0000  recall 1.0000", text)
+        self.assertIn("leave out the people with more than 2 rows", text)
+
     def test_record_numbers_and_related_false_pair(self):
         # IDs are the list's own record numbers; rows 4 and 6 (R1, R2) are twins joined by mistake.
         report = self.file("r.csv", "Cluster,ID,Probability\nA,R7,1\nA,R3,1\nA,R9,1\nB,R1,0.8\nB,R2,0.8\n")
