@@ -176,8 +176,10 @@ class People:
         local = rnd.choice([f"{f}.{s}", f"{f[0]}{s}", f"{f}{s}", f"{f}_{s}", f"{s}.{f}",
                             f"{f}.{s}{rnd.randint(1, 99)}", f"{f[0]}.{s}{rnd.randint(50, 99)}"])
         address = f"{local}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+        tries = 0
         while address in self.emails:  # taken by a namesake: the provider wants another
-            address = f"{local}{rnd.randint(1, 999)}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+            tries += 1
+            address = f"{local}{rnd.randint(1, 999 * 10 ** (tries // 20))}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
         self.emails.add(address)
         return address
 
