@@ -59,6 +59,15 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
             add(5, std::uint64_t(c.postCode), surname[0].unicode());
         if (!first.isEmpty())
             add(6, std::uint64_t(c.postCode), first[0].unicode());
+        // One address however its street is written.
+        if (c.houseNumber >= 0)
+            add(14, std::uint64_t(c.postCode), std::uint64_t(c.houseNumber));
+    }
+    // The first three letters of both names, in either order: swapped
+    // entries with a slip or a nickname's key.
+    if (first.size() >= 3 && surname.size() >= 3) {
+        const std::uint64_t x = textHash(QStringView(first).left(3)), y = textHash(QStringView(surname).left(3));
+        add(15, std::min(x, y), std::max(x, y));
     }
     if (present(c.address))
         add(7, std::uint64_t(c.address));
@@ -135,10 +144,21 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
     const int t = std::max(1, threads);
     std::vector<std::vector<std::vector<std::uint64_t>>> found(static_cast<size_t>(t),
                                                                 std::vector<std::vector<std::uint64_t>>(buckets));
+    // A pair found by several keys is held once: a bucket that has doubled
+    // since it was last made unique is made unique again.
+    constexpr size_t kCompactFrom = size_t(1) << 16;
+    std::vector<std::vector<size_t>> compactAt(static_cast<size_t>(t), std::vector<size_t>(buckets, kCompactFrom));
     auto addPair = [&](int thread, int a, int b) {
         if (a > b)
             std::swap(a, b);
-        found[size_t(thread)][size_t(qint64(a) * buckets / n)].push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+        const size_t bucket = size_t(qint64(a) * buckets / n);
+        std::vector<std::uint64_t> &v = found[size_t(thread)][bucket];
+        v.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
+        if (v.size() >= compactAt[size_t(thread)][bucket]) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            compactAt[size_t(thread)][bucket] = std::max(kCompactFrom, 2 * v.size());
+        }
     };
     progress.total += qint64(blocks.size());
     if (!parallelChunks(threads, qint64(blocks.size()), 16, progress, [&](qint64 begin, qint64 end, int thread) {

@@ -7,8 +7,10 @@
 // and surname keys as an unordered pair (swapped entries meet); first name key
 // with the first three or the last three letters of the surname (a slip that
 // changes the surname's key); post code with the surname's initial, and with
-// the first name's (a surname replaced); street and house number; date of
-// birth; telephone; e-mail, and its part before @; identifier; company key.
+// the first name's (a surname replaced), and with the house number (one
+// address however its street is written); the first three letters of both
+// names in either order; street and house number; date of birth; telephone;
+// e-mail, and its part before @; identifier; company key.
 //
 // A block larger than kMaxBlock would make the search quadratic (100,000
 // copies of one contact, one post code for a whole list): its members are

@@ -128,6 +128,21 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
         return 0;
     if ((keyA != kNone && keyA == keyB) || sameForm)
         return 1;
+    // Names recur (first names above all): the last answers are kept in a
+    // small table indexed by the four numbers.
+    const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(textA, textB))) << 32
+                                | std::uint32_t(std::max(textA, textB));
+    const std::uint64_t keys = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
+                               | std::uint32_t(std::max(keyA, keyB));
+    NameAnswer &slot = m_recent[(texts * 0x9E3779B97F4A7C15ull ^ keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kRecentBits)];
+    if (slot.level >= 0 && slot.texts == texts && slot.keys == keys)
+        return slot.level;
+    slot = {texts, keys, uncachedNameLevel(textA, textB, keyA, keyB)};
+    return slot.level;
+}
+
+std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB)
+{
     const QString &a = m_list.text(textA), &b = m_list.text(textB);
     if (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b))
         return 2;

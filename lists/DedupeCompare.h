@@ -27,6 +27,7 @@
 #include "lists/DedupePrepare.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace tarnwick::dedupe {
 
@@ -40,7 +41,10 @@ struct Comparison {
 // One per thread.
 class Comparer {
 public:
-    Comparer(Engine &engine, const PreparedList &list) : m_engine(engine), m_list(list) {}
+    Comparer(Engine &engine, const PreparedList &list)
+        : m_engine(engine), m_list(list), m_recent(size_t(1) << kRecentBits)
+    {
+    }
     Comparison compare(int a, int b);
 
 private:
@@ -49,7 +53,14 @@ private:
 
     Engine &m_engine;
     const PreparedList &m_list;
+    std::int8_t uncachedNameLevel(int textA, int textB, int keyA, int keyB);
     int soundsAlike(int keyA, int keyB);  // MatchIt of two keys, kept
+    static constexpr int kRecentBits = 16;
+    struct NameAnswer {
+        std::uint64_t texts = 0, keys = 0;
+        std::int8_t level = -1;
+    };
+    std::vector<NameAnswer> m_recent;
     std::unordered_map<std::uint64_t, std::int8_t> m_sounds;
 };
 

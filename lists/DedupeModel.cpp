@@ -61,6 +61,23 @@ double weightOf(const Model &model, int f, int l)
     return w;
 }
 
+using Weights = std::array<std::array<double, kMaxLevels>, FieldCount>;
+
+// A weaker level never weighs more than a stronger one: a slip in a town is
+// as rare among different people as among duplicates, so where the list has
+// too few such pairs to tell, their ratio must not outweigh agreement itself.
+Weights weightsOf(const Model &model)
+{
+    Weights w{};
+    for (int f = 0; f < FieldCount; ++f)
+        for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+            w[size_t(f)][size_t(l)] = weightOf(model, f, l);
+            if (l > 0)
+                w[size_t(f)][size_t(l)] = std::min(w[size_t(f)][size_t(l)], w[size_t(f)][size_t(l - 1)]);
+        }
+    return w;
+}
+
 }  // namespace
 
 std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level)
@@ -73,9 +90,13 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
             if (agrees(l[size_t(f)]))
                 l[size_t(f)] = kMissing;
     };
-    // People at one address share it: once the first names disagree, the
-    // place agreeing says nothing about being one person.
-    implied(level[FirstName] == kLevels[FirstName] - 1, {Address, PostCode, Town, County, Telephone});
+    // People at one address share it: once the first names disagree (or one
+    // is missing: it could be anyone of the household), or the dates of birth
+    // are years apart (a father and son of one name), the place agreeing says
+    // nothing about being one person.
+    implied(level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
+                || level[DateOfBirth] == kLevels[DateOfBirth] - 1,
+            {Address, PostCode, Town, County, Telephone});
     implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
     // Two different addresses in one post code (another number in the same
     // street too) are neighbours: the post code agreeing then only says what
@@ -165,10 +186,7 @@ void learnM(Model &model, const PatternCounts &blocked)
                 mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
                 uSum[size_t(f)][size_t(l)] = kPseudoPairs * uStart[size_t(f)][size_t(l)];
             }
-        std::array<std::array<double, kMaxLevels>, FieldCount> weight{};
-        for (int f = 0; f < FieldCount; ++f)
-            for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                weight[size_t(f)][size_t(l)] = weightOf(model, f, l);
+        const Weights weight = weightsOf(model);
         const double priorOdds = std::log2(model.prior / (1.0 - model.prior));
         double matches = 0;
         for (const Row &r : rows) {
@@ -231,9 +249,7 @@ void learnM(Model &model, const PatternCounts &blocked)
 
 Scorer::Scorer(const Model &model, const PreparedList &list)
 {
-    for (int f = 0; f < FieldCount; ++f)
-        for (int l = 0; l < kLevels[size_t(f)]; ++l)
-            m_weight[size_t(f)][size_t(l)] = weightOf(model, f, l);
+    m_weight = weightsOf(model);
     m_priorLogOdds = std::log2(std::max(model.prior, 1e-9) / std::max(1.0 - model.prior, 1e-9));
     for (int f = 0; f < FieldCount; ++f) {
         if (!adjusted(f))

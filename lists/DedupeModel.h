@@ -12,13 +12,15 @@
 //
 // Evidence that says the same thing twice is counted once: a place that
 // agrees says what the coarser places say (an address implies its post code,
-// town and county, and the household's telephone; a post code its town and
-// county; a town its county), so the coarser fields' agreement is left out
-// then; their disagreement still counts. In the same way, once the first names disagree, a place that agrees
-// (and a telephone that agrees) is left out: households, flatmates and
-// neighbours share them, so they no longer
-// tell one person from another. Title and position weigh one bit at most
-// either way.
+// town and county; a post code its town and county; a town its county), so
+// the coarser fields' agreement is left out then; their disagreement still
+// counts. Two different addresses in one post code are neighbours: the post
+// code's agreement is left out too. Households share their address and
+// telephone: once the first names disagree (or one is missing), or the dates
+// of birth are years apart (a father and son of one name), the agreement of
+// address, post code, town, county and telephone is left out. A weaker level
+// never weighs more than a stronger one. Title and position weigh one bit at
+// most either way.
 //
 // Exact agreement on a first name, surname, town or post code weighs by how
 // rare the value is in the list (term frequency): the level's weight plus

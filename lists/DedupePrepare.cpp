@@ -41,9 +41,14 @@ QString runJob(Engine &engine, const Job &job)
         return forms.join(u'\n');
     }
     case AddressWords: {
-        QString t = engine.normalise(job.text, job.language, ElementGroup::Thoroughfares);
-        t = engine.normalise(t, job.language, ElementGroup::Buildings);
-        return engine.normalise(t, job.language, ElementGroup::Localities);
+        // Language 0: a contact whose language is not known has its address
+        // words written out by each language's rules in turn ("Avda." and
+        // "r." are read whatever the engine language).
+        QString t = job.text;
+        for (int lang = job.language ? job.language : 1; lang <= (job.language ? job.language : 5); ++lang)
+            for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
+                t = engine.normalise(t, lang, group);
+        return t;
     }
     case JobKinds:
         break;
@@ -175,7 +180,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         }
         p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
         const QString address = (r.fields[kAddress1] + u' ' + r.fields[kAddress2]).trimmed();
-        p.address = jobs.add(AddressWords, langs[1], address);
+        p.address = jobs.add(AddressWords, own, address);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
     }

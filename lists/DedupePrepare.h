@@ -24,7 +24,8 @@ struct Prepared {
     // ascending, kNone after the last.
     std::array<int, 5> firstNameForms{kNone, kNone, kNone, kNone, kNone};
     int company = kNone;  // folded after Exclude of business words
-    int street = kNone;   // address words after the engine's address groups, numbers out
+    int street = kNone;   // address words after the engine's address groups (the contact's language, or
+                          // all five in turn when it has none), numbers out
     int houseNumber = -1; // the first number of the address (or its own column)
     int address = kNone;  // street and number together
     int town = kNone, county = kNone, postCode = kNone;
