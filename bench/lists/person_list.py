@@ -138,8 +138,12 @@ class People:
             syl, _ = D.SURNAME_PARTS[lang]
             endings, prefixes = D.VILLAGE_ENDINGS[lang]
             places = {}
-            while len(places) < max(10, self.args.count // len(self.args.languages) // 150):
-                name = rnd.choice(syl) + rnd.choice(endings)
+            wanted = max(10, self.args.count // len(self.args.languages) // 150)
+            for attempt in range(50 * wanted):  # the parts make some thousands of names: stop there
+                if len(places) >= wanted:
+                    break
+                # One syllable and an ending make a few hundred names; two when they run out.
+                name = rnd.choice(syl) + (rnd.choice(syl) if attempt > 10 * wanted else "") + rnd.choice(endings)
                 if rnd.random() < 0.2:
                     prefix = rnd.choice(prefixes)
                     name = prefix + (name.capitalize() if prefix[-1] in " -" else name)
