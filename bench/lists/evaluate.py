@@ -45,11 +45,23 @@ class Truth:
             self.info[row] = r
             if r.get("id"):
                 self.by_id[r["id"]] = row
-        members = collections.defaultdict(list)
-        for row, p in self.person.items():
-            members[p].append(row)
-        self.pairs = {(a, b) for rows_ in members.values() for i, a in enumerate(sorted(rows_))
-                      for b in sorted(rows_)[i + 1:]}
+        self.members = collections.defaultdict(list)
+        for row, p in sorted(self.person.items()):
+            self.members[p].append(row)
+        self.true_count = sum(len(m) * (len(m) - 1) // 2 for m in self.members.values())
+
+    # A person typed in 100,000 times has 5e9 pairs: they are counted, and listed
+    # only for people with at most this many rows.
+    LISTED = 300
+
+    def pairs(self):
+        """The true pairs (a < b) of every person with at most LISTED rows."""
+        for rows in self.members.values():
+            if len(rows) <= self.LISTED:
+                yield from ((a, b) for i, a in enumerate(rows) for b in rows[i + 1:])
+
+    def same(self, a, b):
+        return self.person[a] == self.person[b]
 
     def read_ids_as(self, first_id, out):
         """Row numbers, when the list has record numbers but the report does not use them."""
@@ -126,7 +138,7 @@ def score_groups(groups, truth):
         formed += len(g) * (len(g) - 1) // 2
         found += sum(k * (k - 1) // 2 for k in collections.Counter(truth.person[r] for r in g).values())
     p = found / formed if formed else 1.0
-    r = found / len(truth.pairs) if truth.pairs else 1.0
+    r = found / truth.true_count if truth.true_count else 1.0
     f = 2 * p * r / (p + r) if p + r else 0.0
     return p, r, f, found, formed
 
@@ -175,10 +187,10 @@ def components(count, pairs):
     return [g for g in groups.values() if len(g) > 1]
 
 
-def prf(found, true):
-    tp = len(found & true)
+def prf(found, truth):
+    tp = sum(truth.same(a, b) for a, b in found)
     p = tp / len(found) if found else 1.0
-    r = tp / len(true) if true else 1.0
+    r = tp / truth.true_count if truth.true_count else 1.0
     f = 2 * p * r / (p + r) if p + r else 0.0
     return p, r, f
 
@@ -188,17 +200,19 @@ def calibration(scored, truth, out):
     tally = [[0, 0, 0.0] for _ in bins[:-1]]  # pairs, true pairs, sum of probabilities
     brier = 0.0
     for pair, p in scored.items():
-        t = pair in truth.pairs
+        t = truth.same(*pair)
         brier += (p - t) ** 2
         k = next(i for i in range(len(bins) - 1) if p < bins[i + 1])
         tally[k][0] += 1
         tally[k][1] += t
         tally[k][2] += p
-    unscored = len(truth.pairs - scored.keys())
+    unscored = truth.true_count - sum(truth.same(a, b) for a, b in scored)
     out(f"scored pairs {len(scored)}; true pairs not among them (never compared, or below the floor "
-        f"of what the tool keeps) {unscored} of {len(truth.pairs)} "
-        f"({100.0 * unscored / max(1, len(truth.pairs)):.2f} %)")
-    out(f"Brier score over the scored pairs {brier / max(1, len(scored)):.4f}")
+        f"of what the tool keeps) {unscored} of {truth.true_count} "
+        f"({100.0 * unscored / max(1, truth.true_count):.2f} %)")
+    ece = sum(abs(s - t) for n, t, s in tally) / max(1, len(scored))
+    out(f"Brier score over the scored pairs {brier / max(1, len(scored)):.4f}; "
+        f"expected calibration error {ece:.4f}")
     out("calibration:  probability      pairs   mean p  true share")
     for i, (n, t, s) in enumerate(tally):
         if n:
@@ -210,7 +224,7 @@ def threshold_curve(scored, truth, out):
     out("threshold   pairs above: P      R      F1   | joined groups: P      R      F1")
     for th in (0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.99):
         above = {pair for pair, p in scored.items() if p >= th}
-        p1, r1, f1 = prf(above, truth.pairs)
+        p1, r1, f1 = prf(above, truth)
         p2, r2, f2, _, _ = score_groups(components(truth.count, above), truth)
         out(f"  {th:4.2f}            {p1:.4f} {r1:.4f} {f1:.4f} |                {p2:.4f} {r2:.4f} {f2:.4f}")
 
@@ -240,26 +254,29 @@ def main(argv=None, out=print):
     clusters = report_clusters(read_csv(args.report), truth, out if not args.summary else lambda _: None)
     p, r, f, tp, formed = score_groups(clusters, truth)
     if args.summary:
-        out(f"{p:.4f}\t{r:.4f}\t{f:.4f}\t{formed}\t{len(truth.pairs)}\t{len(clusters)}")
+        out(f"{p:.4f}\t{r:.4f}\t{f:.4f}\t{formed}\t{truth.true_count}\t{len(clusters)}")
         return 0
-    out(f"rows {truth.count}, true duplicate pairs {len(truth.pairs)}; clusters {len(clusters)} "
+    out(f"rows {truth.count}, true duplicate pairs {truth.true_count}; clusters {len(clusters)} "
         f"(largest {max((len(c) for c in clusters), default=0)}), pairs in them {formed}")
     out(f"pairwise precision {p:.4f}  recall {r:.4f}  F1 {f:.4f}  (true pairs found {tp})")
     cluster_of = {row: i for i, c in enumerate(clusters) for row in c}
-    missed = {(a, b) for a, b in truth.pairs if cluster_of.get(a, -1 - a) != cluster_of.get(b, -1 - b)}
+    true_pairs = list(truth.pairs())
+    if len(true_pairs) < truth.true_count:
+        out(f"(the breakdowns below leave out the people with more than {truth.LISTED} rows)")
+    missed = {(a, b) for a, b in true_pairs if cluster_of.get(a, -1 - a) != cluster_of.get(b, -1 - b)}
     false = false_pairs(clusters, truth)
     by_change = collections.Counter(c for a, b in missed for c in truth.changes(a, b))
-    all_change = collections.Counter(c for a, b in truth.pairs for c in truth.changes(a, b))
+    all_change = collections.Counter(c for a, b in true_pairs for c in truth.changes(a, b))
     out("missed pairs by change (a pair counts under each change of its two rows): change missed/all")
     out("  " + "  ".join(f"{c} {by_change[c]}/{all_change[c]}" for c, _ in by_change.most_common()))
-    alone = [truth.changes(a, b) for a, b in truth.pairs]
-    alone_missed = collections.Counter(c[0] for (a, b), c in zip(truth.pairs, alone) if len(c) == 1 and (a, b) in missed)
+    alone = [truth.changes(a, b) for a, b in true_pairs]
+    alone_missed = collections.Counter(c[0] for pair, c in zip(true_pairs, alone) if len(c) == 1 and pair in missed)
     alone_all = collections.Counter(c[0] for c in alone if len(c) == 1)
     out("missed pairs whose rows had one change only: change missed/all")
     out("  " + "  ".join(f"{c} {alone_missed[c]}/{n}" for c, n in alone_all.most_common()))
     if all(truth.info[r].get("language") for r in truth.info):
         lang_missed = collections.Counter(truth.info[a]["language"] for a, _ in missed)
-        lang_all = collections.Counter(truth.info[a]["language"] for a, _ in truth.pairs)
+        lang_all = collections.Counter(truth.info[a]["language"] for a, _ in true_pairs)
         lang_false = collections.Counter(truth.info[a]["language"] for a, _ in false)
         out("by language: missed/true pairs, false pairs:  " + "  ".join(
             f"{k} {lang_missed[k]}/{n} {lang_false[k]}" for k, n in sorted(lang_all.items())))

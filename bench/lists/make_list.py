@@ -7,7 +7,7 @@ known kinds, and beside it a file naming the planted pairs.
     make_list.py N OUT.csv --persons [--seed S] [--languages en,fr,...] [--dob|--no-dob]
                  [--ids customer|member|tax] [--company] [--language-column] [--record-id]
                  [--header-style export|snake|program] [--dob-format dmy|dmy.|dmy-|iso|mdy|mixed]
-                 [--noise F]
+                 [--noise F] [--one-surname] [--identical]
 
 OUT.csv gets N data rows; OUT.pairs.csv gets `row_a,row_b,kind,language`, rows
 counted from 1 after the header (row r is the list's contact r). Forenames are real;
@@ -229,6 +229,9 @@ def main():
     people.add_argument("--record-id", action="store_true", help="the list's own unique record number")
     people.add_argument("--header-style", default="export", choices=["export", "snake", "program"])
     people.add_argument("--noise", type=float, default=1.0, help="scales the rate of every change to a copy")
+    people.add_argument("--one-surname", action="store_true",
+                        help="everyone has the language's commonest surname (a block as large as the list)")
+    people.add_argument("--identical", action="store_true", help="every row the same person, unchanged")
     args = ap.parse_args()
     if args.persons:
         import person_list

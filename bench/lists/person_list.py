@@ -91,6 +91,8 @@ class People:
         return name
 
     def full_surname(self, lang):
+        if self.args.one_surname:
+            return D.COMMON_SURNAMES[lang][0]
         # Spanish people carry two surnames, father's and mother's.
         return self.surname(lang) + (" " + self.surname(lang) if lang == "es" else "")
 
@@ -136,8 +138,12 @@ class People:
             syl, _ = D.SURNAME_PARTS[lang]
             endings, prefixes = D.VILLAGE_ENDINGS[lang]
             places = {}
-            while len(places) < max(10, self.args.count // len(self.args.languages) // 150):
-                name = rnd.choice(syl) + rnd.choice(endings)
+            wanted = max(10, self.args.count // len(self.args.languages) // 150)
+            for attempt in range(50 * wanted):  # the parts make some thousands of names: stop there
+                if len(places) >= wanted:
+                    break
+                # One syllable and an ending make a few hundred names; two when they run out.
+                name = rnd.choice(syl) + (rnd.choice(syl) if attempt > 10 * wanted else "") + rnd.choice(endings)
                 if rnd.random() < 0.2:
                     prefix = rnd.choice(prefixes)
                     name = prefix + (name.capitalize() if prefix[-1] in " -" else name)
@@ -174,8 +180,10 @@ class People:
         local = rnd.choice([f"{f}.{s}", f"{f[0]}{s}", f"{f}{s}", f"{f}_{s}", f"{s}.{f}",
                             f"{f}.{s}{rnd.randint(1, 99)}", f"{f[0]}.{s}{rnd.randint(50, 99)}"])
         address = f"{local}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+        tries = 0
         while address in self.emails:  # taken by a namesake: the provider wants another
-            address = f"{local}{rnd.randint(1, 999)}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
+            tries += 1
+            address = f"{local}{rnd.randint(1, 999 * 10 ** (tries // 20))}@{rnd.choice(D.EMAIL_DOMAINS[lang])}"
         self.emails.add(address)
         return address
 
@@ -184,9 +192,9 @@ class People:
         while True:
             kind = self.args.ids
             if kind == "customer":
-                value = f"{rnd.randint(100000, 999999)}"
+                value = f"{rnd.randint(1000000, 9999999)}"
             elif kind == "member":
-                value = f"M{rnd.randint(10000, 99999)}"
+                value = f"M{rnd.randint(1000000, 9999999)}"
             elif lang == "en":
                 value = f"{rnd.choice('ABCEGHJKLMNPRSTWXYZ')}{rnd.choice('ABCEGHJKLMNPRSTWXYZ')} " \
                         f"{rnd.randint(10, 99)} {rnd.randint(10, 99)} {rnd.randint(10, 99)} {rnd.choice('ABCD')}"
@@ -473,6 +481,10 @@ def generate(args):
             rows.append((c, pid, "copy", ";".join(done), relation, related))
         return pid
 
+    if args.identical:  # one person typed in N times, every row alike
+        p = people.person(rnd.choice(args.languages))
+        p["person"] = 1
+        return [(p, 1, "original" if i == 0 else "copy", "", "", "") for i in range(args.count)]
     while len(rows) < args.count:
         lang = rnd.choice(args.languages)
         p = people.person(lang)

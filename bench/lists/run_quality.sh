@@ -5,21 +5,24 @@
 # and F1 of the clusters at the tool's default threshold, the Brier score of
 # its pairs, and the wall-clock time of the run.
 #
-#     bench/lists/run_quality.sh TOOL [--baseline] [--extras] [--threads N]
+#     bench/lists/run_quality.sh TOOL [--baseline] [--extras] [--sweep] [--threads N]
 #
 # TOOL: the built tarnwick-dedupe (e.g. build/run/tarnwick-dedupe). --baseline
 # also scores baseline.py on every list; --extras adds lists of other shapes
-# (other header names, a company column, record numbers, dates in ISO form).
+# (other header names, a company column, record numbers, dates in ISO form);
+# --sweep runs the tool again at other thresholds and prints the F1 of its
+# clusters at each (the chain guard included, unlike evaluate.py's curve).
 # Lists and reports go to ${LISTS_BENCH:-/tmp/lists-bench}.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--extras] [--threads N]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--extras] [--sweep] [--threads N]" >&2; exit 2; }
 tool=$1; shift
-baseline=0; extras=0; threads=2
+baseline=0; extras=0; sweep=0; threads=2
 while [ $# -gt 0 ]; do
     case $1 in
         --baseline) baseline=1 ;;
         --extras) extras=1 ;;
+        --sweep) sweep=1 ;;
         --threads) threads=$2; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -47,9 +50,20 @@ one() {
         return 0
     fi
     set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
-    brier=$(sed -n 's/^Brier score over the scored pairs //p' "$out/$name.evaluation.txt")
+    brier=$(sed -n 's/^Brier score over the scored pairs \([0-9.]*\).*/\1/p' "$out/$name.evaluation.txt")
     printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
         "${brier:--}" "$(echo "$end - $start" | bc)"
+    if [ $sweep = 1 ]; then
+        line="  F1 at threshold"
+        for th in 0.2 0.35 0.5 0.65 0.8 0.95; do
+            "$tool" "$list" --report "$out/$name.sweep.csv" --golden "$out/$name.sweep-golden.csv" \
+                --threshold $th --threads "$threads" >/dev/null 2>&1 || true
+            set -- $(python3 "$here/evaluate.py" "$out/$name.sweep.csv" "$out/$name.truth.csv" --summary \
+                     || echo - - - - - -)
+            line="$line $th: $3"
+        done
+        echo "$line"
+    fi
     if [ $baseline = 1 ]; then
         python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
         set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)

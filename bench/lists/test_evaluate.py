@@ -57,6 +57,18 @@ class EvaluateTest(unittest.TestCase):
         _, summary = self.run_main(report, self.truth(with_ids=False), "--summary")
         self.assertEqual(summary, "0.5000\t0.5000\t0.5000\t4\t4\t2")
 
+    def test_people_with_very_many_rows_are_counted_not_listed(self):
+        # With a limit of 2 rows, person 1 (3 rows) is left out of the breakdowns but not of the scores.
+        report = self.file("r.csv", "Cluster,ID,Probability\n1,1,1\n1,2,1\n1,3,1\n2,4,1\n2,5,1\n")
+        old, evaluate.Truth.LISTED = evaluate.Truth.LISTED, 2
+        try:
+            _, text = self.run_main(report, self.truth(with_ids=False))
+        finally:
+            evaluate.Truth.LISTED = old
+        self.assertIn("true duplicate pairs 4;", text)
+        self.assertIn("precision 1.0000  recall 1.0000", text)
+        self.assertIn("leave out the people with more than 2 rows", text)
+
     def test_record_numbers_and_related_false_pair(self):
         # IDs are the list's own record numbers; rows 4 and 6 (R1, R2) are twins joined by mistake.
         report = self.file("r.csv", "Cluster,ID,Probability\nA,R7,1\nA,R3,1\nA,R9,1\nB,R1,0.8\nB,R2,0.8\n")
@@ -82,7 +94,9 @@ class EvaluateTest(unittest.TestCase):
         pairs = self.file("p.csv", "ID a,ID b,Probability,Identifier\nR7,R3,0.9,0\nR9,R7,0.8,\nR9,R1,0.6,1\n")
         _, text = self.run_main(report, self.truth(), "--pairs", pairs)
         self.assertRegex(text, r"true pairs not among them .* 2 of 4 \(50.00 %\)")
-        self.assertIn(f"Brier score over the scored pairs {(0.01 + 0.04 + 0.36) / 3:.4f}", text)
+        # Each pair alone in its bin: |0.9 - 1|, |0.8 - 1|, |0.6 - 0| averaged.
+        self.assertIn(f"Brier score over the scored pairs {(0.01 + 0.04 + 0.36) / 3:.4f}; "
+                      f"expected calibration error {(0.1 + 0.2 + 0.6) / 3:.4f}", text)
         self.assertRegex(text, r"\[0\.60, 0\.70\)\s+1\s+0\.600\s+0\.000")
         self.assertRegex(text, r"\[0\.80, 0\.90\)\s+1\s+0\.800\s+1\.000")
         # At 0.7: pairs 1-2 and 1-3 (P 1, R 0.5); their links join 1, 2, 3 (P 1, R 0.75).
