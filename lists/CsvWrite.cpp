@@ -42,7 +42,8 @@ QString neutralised(const QString &value)
     const QChar first = value.front();
     if (first == u'=' || first == u'@' || first == u'\t' || first == u'\r')
         return u'\'' + value;
-    if ((first == u'+' || first == u'-') && !isPlainNumber(value))
+    // A lone sign is a placeholder, not a formula.
+    if ((first == u'+' || first == u'-') && value.size() > 1 && !isPlainNumber(value))
         return u'\'' + value;
     return value;
 }
