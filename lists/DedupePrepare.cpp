@@ -23,9 +23,49 @@ struct Job {
     JobKind kind;
     int language;
     QString text;
+    int fallback = 1;  // the engine language, where the text tells none
 };
 
-QString runJob(Engine &engine, const Job &job)
+// Which languages' address groups know a word (write it out or short), one
+// bit per language; asked once per distinct word and thread.
+using WordLanguages = QHash<QString, quint8>;
+
+quint8 languagesKnowing(Engine &engine, const QString &word, WordLanguages &cache)
+{
+    if (word.isEmpty() || word.front().isDigit())
+        return 0;
+    const auto found = cache.constFind(word);
+    if (found != cache.constEnd())
+        return *found;
+    quint8 mask = 0;
+    for (int lang = 1; lang <= 5; ++lang)
+        for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
+            if (engine.normalise(word, lang, group) != word || engine.abbreviate(word, lang, group) != word) {
+                mask |= quint8(1u << lang);
+                break;
+            }
+    cache.insert(word, mask);
+    return mask;
+}
+
+// The language whose address words the text holds most; the engine language
+// on a tie, so a list of one language reads as before.
+int addressLanguage(Engine &engine, const QString &text, int fallback, WordLanguages &cache)
+{
+    std::array<int, 6> known{};
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const quint8 mask = languagesKnowing(engine, word, cache);
+        for (int lang = 1; lang <= 5; ++lang)
+            known[size_t(lang)] += (mask >> lang) & 1;
+    }
+    int best = fallback >= 1 && fallback <= 5 ? fallback : 1;
+    for (int lang = 1; lang <= 5; ++lang)
+        if (known[size_t(lang)] > known[size_t(best)])
+            best = lang;
+    return best;
+}
+
+QString runJob(Engine &engine, const Job &job, WordLanguages &cache)
 {
     switch (job.kind) {
     case FirstNameKey:
@@ -41,13 +81,15 @@ QString runJob(Engine &engine, const Job &job)
         return forms.join(u'\n');
     }
     case AddressWords: {
-        // Language 0: a contact whose language is not known has its address
-        // words written out by each language's rules in turn ("Avda." and
-        // "r." are read whatever the engine language).
+        // A contact whose language is not known has its address read by the
+        // language whose address words it holds ("r." and "Fbg" are French,
+        // "Avda." Spanish); the same abbreviation means different words in
+        // different languages ("St" is Street, Saint, Sankt), so the languages
+        // are not applied one after another.
+        const int lang = job.language ? job.language : addressLanguage(engine, job.text, job.fallback, cache);
         QString t = job.text;
-        for (int lang = job.language ? job.language : 1; lang <= (job.language ? job.language : 5); ++lang)
-            for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
-                t = engine.normalise(t, lang, group);
+        for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
+            t = engine.normalise(t, lang, group);
         return t;
     }
     case JobKinds:
@@ -58,7 +100,7 @@ QString runJob(Engine &engine, const Job &job)
 
 class Jobs {
 public:
-    int add(JobKind kind, int language, const QString &text)
+    int add(JobKind kind, int language, const QString &text, int fallback = 1)
     {
         if (text.trimmed().isEmpty())
             return kNone;
@@ -66,7 +108,7 @@ public:
         auto it = m_index.constFind(key);
         if (it != m_index.constEnd())
             return *it;
-        m_jobs.push_back({kind, language, text});
+        m_jobs.push_back({kind, language, text, fallback});
         m_index.insert(key, int(m_jobs.size() - 1));
         return int(m_jobs.size() - 1);
     }
@@ -180,17 +222,18 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         }
         p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
         const QString address = (r.fields[kAddress1] + u' ' + r.fields[kAddress2]).trimmed();
-        p.address = jobs.add(AddressWords, own, address);
+        p.address = jobs.add(AddressWords, own, address, engineLanguage);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
     }
     std::vector<Job> &work = jobs.jobs();
     std::vector<QString> results(work.size()), companyKeys(work.size());
     progress.total += qint64(work.size());
-    if (!parallelChunks(threads, qint64(work.size()), 64, progress, [&](qint64 b, qint64 e, int) {
+    std::vector<WordLanguages> wordCaches(size_t(std::max(1, threads)));
+    if (!parallelChunks(threads, qint64(work.size()), 64, progress, [&](qint64 b, qint64 e, int thread) {
             for (qint64 j = b; j < e; ++j) {
                 const Job &job = work[size_t(j)];
-                results[size_t(j)] = runJob(engine, job);
+                results[size_t(j)] = runJob(engine, job, wordCaches[size_t(thread)]);
                 if (job.kind == CompanyWords)
                     companyKeys[size_t(j)] = engine.generatePhk(results[size_t(j)], job.language, PhkOptions());
             }

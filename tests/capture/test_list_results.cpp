@@ -7,7 +7,6 @@
 #include "CaptureHarness.h"
 #include "RealProgram.h"
 
-#include "app/LanguagePage.h"
 #include "capture/ClusterTable.h"
 #include "capture/ContactGrid.h"
 #include "capture/OpenedList.h"
@@ -16,7 +15,6 @@
 #include "lists/DedupeCompare.h"
 
 #include <QApplication>
-#include <QToolButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -344,27 +342,16 @@ private slots:
         p.click("sbFindDuplicates");
         TfrmListDupes &d = *p.page->listDupes();
         QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
-        // The English near-duplicates of the demo data.
+        // The English and French near-duplicates of the demo data.
         const QStringList clusters = clusterIds(d);
-        QVERIFY2(clusters.contains(QStringLiteral("1,2")), qPrintable(clusters.join(QLatin1Char(' '))));
+        QVERIFY2(clusters.contains(QStringLiteral("1,2")) && clusters.contains(QStringLiteral("7,8")),
+                 qPrintable(clusters.join(QLatin1Char(' '))));
         // Bill Smyth, clicked and chosen with Enter, is where the grid goes.
         clickMember(d.tvClusters(), QStringLiteral("2"));
         QTest::keyClick(d.tvClusters(), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QCOMPARE(p.page->sgDemo()->currentRow(), 2);
         QCOMPARE(p.field("txtFirstName")->text(), QStringLiteral("Bill"));
-
-        // The demo file names no language: its French pair ("12 r. du Fbg St
-        // Honoré") reads alike by French rules, so with French chosen.
-        p.form->pages()->setCurrentIndex(0);
-        QTest::mouseClick(p.form->languagePage()->button(2), Qt::LeftButton);
-        QTRY_COMPARE(p.form->EngineLanguage(), 2);
-        p.form->pages()->setCurrentIndex(2);
-        p.click("sbFindDuplicates");
-        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
-        const QStringList french = clusterIds(d);
-        QVERIFY2(french.contains(QStringLiteral("7,8")), qPrintable(french.join(QLatin1Char(' '))));
-        d.reject();
     }
 
     void theUsersOwnListReplacesTheDemoListAndIsSearched()

@@ -67,6 +67,13 @@ private slots:
         row("address slip", "address", u"12 High Street"_qs, u"12 Hihg Street"_qs, 1);
         row("address other number", "address", u"12 High Street"_qs, u"14 High Street"_qs, 2);
         row("addresses differ", "address", u"12 High Street"_qs, u"3 Mill Lane"_qs, 3);
+        // No Language column, English rules: an address is read by the language
+        // its own words name, so "St" is Saint in Paris and Street in Leeds.
+        row("French address abbreviated", "address", u"12 rue du Faubourg Saint-Honoré"_qs,
+            u"12 r. du Fbg St Honoré"_qs, 1);
+        row("Spanish address abbreviated", "address", u"Avenida de la Constitución 8"_qs,
+            u"Avda. de la Constitución 8"_qs, 0);
+        row("German address abbreviated", "address", u"Berliner Straße 4"_qs, u"Berliner Str. 4"_qs, 1);
         row("town slip", "town", u"Farrowby"_qs, u"Farowby"_qs, 1);
         row("post code spacing", "post", u"SW1A 1AA"_qs, u"sw1a1aa"_qs, 0);
         row("post code slip", "post", u"SW1A 1AA"_qs, u"SW1A 1AB"_qs, 1);
