@@ -106,7 +106,7 @@ TEST(MatchScore, CacheComparesContentNotPointers)
     std::vector<std::vector<int>> expected(pool.size(), std::vector<int>(pool.size()));
     for (size_t i = 0; i < pool.size(); ++i)
         for (size_t j = 0; j < pool.size(); ++j) {
-            veskor::match::release();
+            veskor::match::forgetPreparedTexts();
             expected[i][j] = score(pool[i].c_str(), pool[j].c_str());
         }
     // Interleaved second texts, more of them than the cache keeps.

@@ -334,10 +334,15 @@ int score(const char *text1, const char *text2)
 
 // Other threads' entries go stale through the generation: they point into
 // the relations freed here.
-void release()
+void forgetPreparedTexts()
 {
     for (CacheSlot &s : cache().slot)
         s.valid = false;
+}
+
+void release()
+{
+    forgetPreparedTexts();
     relationsGeneration.fetch_add(1, std::memory_order_acq_rel);
     releaseRelations();
 }

@@ -10,5 +10,7 @@ int score(const char *text1, const char *text2);
 
 // Drops the calling thread's cache; called by Finish.
 void release();
+// Forgets the calling thread's prepared second texts only; the relations stay.
+void forgetPreparedTexts();
 
 }  // namespace veskor::match
