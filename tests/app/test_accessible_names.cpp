@@ -49,10 +49,7 @@ private slots:
     void everyControlIsNamedInTheChosenLanguage()
     {
         WorkingFolder wf;
-        const char suffix[] = "EFGIS";
-        for (int l = 0; l < 5; ++l)
-            wf.write(QStringLiteral("ScoreData%1.dta").arg(QLatin1Char(suffix[l])), scoreRecord("a", "b", "Name"));
-        wf.write(QStringLiteral("DemoData.dta"), {});
+        wf.writeProgramFiles(scoreRecord("a", "b", "Name"));
         FakeEngine engine;
         Program program(engine);
         TForm1 &form = program.mainWindow();

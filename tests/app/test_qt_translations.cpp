@@ -41,10 +41,7 @@ private slots:
     void standardButtonsFollowTheChosenLanguage()
     {
         WorkingFolder wf;
-        const char suffix[] = "EFGIS";
-        for (int l = 0; l < 5; ++l)
-            wf.write(QStringLiteral("ScoreData%1.dta").arg(QLatin1Char(suffix[l])), scoreRecord("a", "b", "Name"));
-        wf.write(QStringLiteral("DemoData.dta"), {});
+        wf.writeProgramFiles(scoreRecord("a", "b", "Name"));
         FakeEngine engine;
         TForm1 form(engine);
         form.show();
@@ -73,10 +70,7 @@ private slots:
     void theSaveDialogAndItsOverwriteQuestion()
     {
         WorkingFolder wf;
-        const char suffix[] = "EFGIS";
-        for (int l = 0; l < 5; ++l)
-            wf.write(QStringLiteral("ScoreData%1.dta").arg(QLatin1Char(suffix[l])), scoreRecord("a", "b", "Name"));
-        wf.write(QStringLiteral("DemoData.dta"), {});
+        wf.writeProgramFiles(scoreRecord("a", "b", "Name"));
         const QString existing = wf.path(QStringLiteral("rapport.csv"));
         writeRaw(existing, "old");
         FakeEngine engine;

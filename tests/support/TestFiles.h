@@ -46,6 +46,14 @@ public:
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     void write(const QString &name, const QStringList &lines) const { writeDtaFile(path(name), lines); }
+    // What the program reads at start: the same score records in every
+    // language's file, and no demo contacts.
+    void writeProgramFiles(const QStringList &scoreLines) const
+    {
+        for (const char suffix : {'E', 'F', 'G', 'I', 'S'})
+            write(QStringLiteral("ScoreData%1.dta").arg(QLatin1Char(suffix)), scoreLines);
+        write(QStringLiteral("DemoData.dta"), {});
+    }
     QStringList boxTexts() const
     {
         QStringList out;
