@@ -36,6 +36,42 @@ bool wordsWithin(const QString &a, const QString &b)
     return true;
 }
 
+// "r" for "rue", "pl" for "platz", "avda" for "avenida": the short word's
+// letters in order in the long one, from its first letter.
+bool abbreviates(QStringView shorter, QStringView longer)
+{
+    if (shorter.isEmpty() || shorter.size() >= longer.size() || shorter[0] != longer[0])
+        return false;
+    qsizetype k = 0;
+    for (QChar c : longer)
+        if (k < shorter.size() && c == shorter[k])
+            ++k;
+    return k == shorter.size();
+}
+
+// The same street written with some of its words cut short ("r pasteur" /
+// "rue pasteur", "lindenpl" / "lindenplatz"): word for word equal or one the
+// other's abbreviation, with a word of three letters or more written out alike
+// on both sides, or one long word whose end alone is cut short.
+bool abbreviatedStreet(const QString &a, const QString &b)
+{
+    const QList<QStringView> x = QStringView(a).split(u' '), y = QStringView(b).split(u' ');
+    if (x.size() != y.size())
+        return false;
+    bool anchored = false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        if (x[i] == y[i]) {
+            anchored = anchored || x[i].size() >= 3;
+            continue;
+        }
+        if (!abbreviates(x[i], y[i]) && !abbreviates(y[i], x[i]))
+            return false;
+        if (x.size() == 1)
+            anchored = std::min(x[i].size(), y[i].size()) >= 4 && (x[i].startsWith(y[i].left(4)));
+    }
+    return anchored;
+}
+
 bool shareForm(const std::array<int, 5> &a, const std::array<int, 5> &b)
 {
     for (int x : a)
@@ -63,14 +99,16 @@ std::int8_t oneEditLevel(const PreparedList &l, int a, int b)
 
 std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepared &b)
 {
-    if (a.address == kNone || b.address == kNone)
+    // A house number without its street is no address to compare.
+    if (a.street == kNone || b.street == kNone)
         return kMissing;
     if (a.address == b.address)
         return 0;
     bool similar = a.street == b.street;
-    if (!similar && a.street != kNone && b.street != kNone) {
+    if (!similar) {
         const QString &x = l.text(a.street), &y = l.text(b.street);
-        similar = jaroWinkler(x, y) >= kStreetSimilarity || withinOneEdit(x, y) || wordsWithin(x, y);
+        similar = jaroWinkler(x, y) >= kStreetSimilarity || withinOneEdit(x, y) || wordsWithin(x, y)
+                  || abbreviatedStreet(x, y);
     }
     if (!similar)
         return 3;
@@ -120,7 +158,7 @@ std::int8_t dateLevel(int a, int b)
 
 }  // namespace
 
-std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm)
+std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm, bool forenames)
 {
     if (textA == kNone || textB == kNone)
         return kMissing;
@@ -135,13 +173,13 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
     const std::uint64_t keys = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
                                | std::uint32_t(std::max(keyA, keyB));
     NameAnswer &slot = m_recent[(texts * 0x9E3779B97F4A7C15ull ^ keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kRecentBits)];
-    if (slot.level >= 0 && slot.texts == texts && slot.keys == keys)
+    if (slot.level >= 0 && slot.texts == texts && slot.keys == keys && slot.forenames == forenames)
         return slot.level;
-    slot = {texts, keys, uncachedNameLevel(textA, textB, keyA, keyB)};
+    slot = {texts, keys, uncachedNameLevel(textA, textB, keyA, keyB, forenames), forenames};
     return slot.level;
 }
 
-std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB)
+std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB, bool forenames)
 {
     const QString &a = m_list.text(textA), &b = m_list.text(textB);
     if (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b))
@@ -149,7 +187,7 @@ std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB
     const double jw = jaroWinkler(a, b);
     if (jw >= kSlipSimilarity)
         return 2;
-    const int sound = jw >= kAskEngine && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
+    const int sound = (forenames || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
     if (sound >= kSoundsSame)
         return 2;
     if (sound >= kSoundsClose || jw >= kWeakSimilarity || isInitialOf(a, b) || isInitialOf(b, a) || wordsWithin(a, b))
@@ -190,7 +228,7 @@ Comparison Comparer::compare(int ia, int ib)
     Comparison c;
     auto &L = c.level;
     L[FirstName] = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
-                             shareForm(a.firstNameForms, b.firstNameForms));
+                             shareForm(a.firstNameForms, b.firstNameForms), true);
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
     // Crossed only when one name at least is the same either way round.

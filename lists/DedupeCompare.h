@@ -10,6 +10,8 @@
 //                        4 disagree
 //   company              0 same text after business words  1 same key  2 similar  3 disagree
 //   address              0 same street and number  1 same number, similar street  2 similar street  3 disagree
+//                        (similar: Jaro-Winkler >= 0.85, one edit, one's words among the other's, or
+//                        words cut short: "r pasteur" / "rue pasteur"); a number without a street is missing
 //   town                 0 same  1 one slip  2 disagree
 //   post code            0 same  1 one edit  2 disagree
 //   telephone            0 same  1 one edit, or the same last seven digits  2 disagree
@@ -22,8 +24,10 @@
 // Names are also compared crossed (first name against surname) and the
 // crossed reading is taken when it agrees better: entries typed the wrong way
 // round. Two contacts of the same language compare that language's keys,
-// others the engine language's. MatchIt is asked only when the texts are
-// close enough for it to matter, and its answers are kept per thread.
+// others the engine language's. MatchIt is asked for every two first names
+// (a nickname need not look like its name: Chus / Jesús, Enzo / Vincenzo),
+// for other names only when the texts are close enough for it to matter; its
+// answers are kept per thread.
 #include "lists/DedupePrepare.h"
 
 #include <unordered_map>
@@ -48,17 +52,18 @@ public:
     Comparison compare(int a, int b);
 
 private:
-    std::int8_t nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm = false);
+    std::int8_t nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm = false, bool forenames = false);
     std::int8_t companyLevel(const Prepared &a, const Prepared &b, size_t lang);
 
     Engine &m_engine;
     const PreparedList &m_list;
-    std::int8_t uncachedNameLevel(int textA, int textB, int keyA, int keyB);
+    std::int8_t uncachedNameLevel(int textA, int textB, int keyA, int keyB, bool forenames);
     int soundsAlike(int keyA, int keyB);  // MatchIt of two keys, kept
     static constexpr int kRecentBits = 16;
     struct NameAnswer {
         std::uint64_t texts = 0, keys = 0;
         std::int8_t level = -1;
+        bool forenames = false;
     };
     std::vector<NameAnswer> m_recent;
     std::unordered_map<std::uint64_t, std::int8_t> m_sounds;

@@ -23,7 +23,6 @@ struct Job {
     JobKind kind;
     int language;
     QString text;
-    int fallback = 1;  // the engine language, where the text tells none
 };
 
 // Which languages' address groups know a word (write it out or short), one
@@ -48,9 +47,9 @@ quint8 languagesKnowing(Engine &engine, const QString &word, WordLanguages &cach
     return mask;
 }
 
-// The language whose address words the text holds most; the engine language
-// on a tie, so a list of one language reads as before.
-int addressLanguage(Engine &engine, const QString &text, int fallback, WordLanguages &cache)
+// The language whose address words the text holds most, 0 when none holds
+// more than every other.
+int addressLanguage(Engine &engine, const QString &text, WordLanguages &cache)
 {
     std::array<int, 6> known{};
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
@@ -58,14 +57,17 @@ int addressLanguage(Engine &engine, const QString &text, int fallback, WordLangu
         for (int lang = 1; lang <= 5; ++lang)
             known[size_t(lang)] += (mask >> lang) & 1;
     }
-    int best = fallback >= 1 && fallback <= 5 ? fallback : 1;
+    int best = 0;
     for (int lang = 1; lang <= 5; ++lang)
         if (known[size_t(lang)] > known[size_t(best)])
             best = lang;
+    for (int lang = 1; lang <= 5; ++lang)
+        if (lang != best && known[size_t(lang)] == known[size_t(best)])
+            return 0;
     return best;
 }
 
-QString runJob(Engine &engine, const Job &job, WordLanguages &cache)
+QString runJob(Engine &engine, const Job &job)
 {
     switch (job.kind) {
     case FirstNameKey:
@@ -81,15 +83,9 @@ QString runJob(Engine &engine, const Job &job, WordLanguages &cache)
         return forms.join(u'\n');
     }
     case AddressWords: {
-        // A contact whose language is not known has its address read by the
-        // language whose address words it holds ("r." and "Fbg" are French,
-        // "Avda." Spanish); the same abbreviation means different words in
-        // different languages ("St" is Street, Saint, Sankt), so the languages
-        // are not applied one after another.
-        const int lang = job.language ? job.language : addressLanguage(engine, job.text, job.fallback, cache);
         QString t = job.text;
         for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
-            t = engine.normalise(t, lang, group);
+            t = engine.normalise(t, job.language, group);
         return t;
     }
     case JobKinds:
@@ -100,7 +96,7 @@ QString runJob(Engine &engine, const Job &job, WordLanguages &cache)
 
 class Jobs {
 public:
-    int add(JobKind kind, int language, const QString &text, int fallback = 1)
+    int add(JobKind kind, int language, const QString &text)
     {
         if (text.trimmed().isEmpty())
             return kNone;
@@ -108,7 +104,7 @@ public:
         auto it = m_index.constFind(key);
         if (it != m_index.constEnd())
             return *it;
-        m_jobs.push_back({kind, language, text, fallback});
+        m_jobs.push_back({kind, language, text});
         m_index.insert(key, int(m_jobs.size() - 1));
         return int(m_jobs.size() - 1);
     }
@@ -206,6 +202,27 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         return QString();
     };
 
+    // A contact whose language is not known is read by the language its
+    // address words name ("r." and "Fbg" are French, "Avda." Spanish): its
+    // address, since the same abbreviation means different words in different
+    // languages ("St" is Street, Saint, Sankt), and its names, whose nicknames
+    // are the language's own (Chus is Jesús in Spain). Each distinct word is
+    // asked once per thread.
+    std::vector<int> language(static_cast<size_t>(n), 0);
+    std::vector<QString> addresses(static_cast<size_t>(n));
+    std::vector<WordLanguages> wordCaches(size_t(std::max(1, threads)));
+    progress.total += n;
+    if (!parallelChunks(threads, n, 256, progress, [&](qint64 b, qint64 e, int thread) {
+            for (qint64 i = b; i < e; ++i) {
+                const Record &r = list.records[i];
+                addresses[size_t(i)] = (r.fields[kAddress1] + u' ' + r.fields[kAddress2]).trimmed();
+                language[size_t(i)] = r.language >= 1 && r.language <= 5
+                                          ? r.language
+                                          : addressLanguage(engine, addresses[size_t(i)], wordCaches[size_t(thread)]);
+            }
+        }))
+        return {};
+
     // Engine jobs, each distinct value once.
     Jobs jobs;
     std::vector<Pending> pending(static_cast<size_t>(n));
@@ -213,7 +230,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     for (qsizetype i = 0; i < n; ++i) {
         const Record &r = list.records[i];
         Pending &p = pending[size_t(i)];
-        const int own = r.language >= 1 && r.language <= 5 ? r.language : 0;
+        const int own = language[size_t(i)];
         const int langs[2] = {engineLanguage, own ? own : engineLanguage};
         for (int l = 0; l < 2; ++l) {
             p.firstName[size_t(l)] = jobs.add(FirstNameKey, langs[l], r.fields[kFirstName]);
@@ -221,19 +238,17 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
             p.company[size_t(l)] = jobs.add(CompanyWords, langs[l], r.fields[kCompany]);
         }
         p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
-        const QString address = (r.fields[kAddress1] + u' ' + r.fields[kAddress2]).trimmed();
-        p.address = jobs.add(AddressWords, own, address, engineLanguage);
+        p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
     }
     std::vector<Job> &work = jobs.jobs();
     std::vector<QString> results(work.size()), companyKeys(work.size());
     progress.total += qint64(work.size());
-    std::vector<WordLanguages> wordCaches(size_t(std::max(1, threads)));
-    if (!parallelChunks(threads, qint64(work.size()), 64, progress, [&](qint64 b, qint64 e, int thread) {
+    if (!parallelChunks(threads, qint64(work.size()), 64, progress, [&](qint64 b, qint64 e, int) {
             for (qint64 j = b; j < e; ++j) {
                 const Job &job = work[size_t(j)];
-                results[size_t(j)] = runJob(engine, job, wordCaches[size_t(thread)]);
+                results[size_t(j)] = runJob(engine, job);
                 if (job.kind == CompanyWords)
                     companyKeys[size_t(j)] = engine.generatePhk(results[size_t(j)], job.language, PhkOptions());
             }
@@ -312,7 +327,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         Prepared &c = out.contacts[size_t(i)];
         const Pending &p = pending[size_t(i)];
         const QString *t = texts[size_t(i)].t.data();
-        c.language = list.records[i].language;
+        c.language = language[size_t(i)];
         c.firstName = pool.id(t[sFirst]);
         c.surname = pool.id(t[sSur]);
         for (size_t l = 0; l < 2; ++l) {

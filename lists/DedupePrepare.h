@@ -16,8 +16,9 @@ inline constexpr int kNone = -1;
 struct Prepared {
     // Texts: folded values and keys, each once. kNone for an empty value.
     int firstName = kNone, surname = kNone;
-    // Keys in the engine language [0] and in the contact's own language [1]
-    // (the same as [0] when it has none or it is the engine language).
+    // Keys in the engine language [0] and in the contact's own language [1]:
+    // its Language, or the one its address words name (the same as [0] when
+    // neither tells one or it is the engine language).
     std::array<int, 2> firstNameKey{kNone, kNone}, surnameKey{kNone, kNone}, companyKey{kNone, kNone};
     // The first name's full forms by the name dictionaries of all five
     // languages (a nickname is known in whichever language it belongs to),
@@ -25,7 +26,7 @@ struct Prepared {
     std::array<int, 5> firstNameForms{kNone, kNone, kNone, kNone, kNone};
     int company = kNone;  // folded after Exclude of business words
     int street = kNone;   // address words after the engine's address groups (the contact's language, or
-                          // all five in turn when it has none), numbers out
+                          // the engine language's when none is known), numbers out
     int houseNumber = -1; // the first number of the address (or its own column)
     int address = kNone;  // street and number together
     int town = kNone, county = kNone, postCode = kNone;
@@ -33,7 +34,7 @@ struct Prepared {
     int title = kNone, position = kNone;
     int identifier = kNone;
     int dateOfBirth = 0;  // yyyymmdd
-    int language = 0;
+    int language = 0;     // given, or named by the address words; 0 when neither
 };
 
 struct PreparedList {
