@@ -229,6 +229,10 @@ def main():
     people.add_argument("--record-id", action="store_true", help="the list's own unique record number")
     people.add_argument("--header-style", default="export", choices=["export", "snake", "program"])
     people.add_argument("--noise", type=float, default=1.0, help="scales the rate of every change to a copy")
+    people.add_argument("--hard-negatives", type=float, default=1.0,
+                        help="scales the share of families, neighbours, namesakes, twins and juniors "
+                             "(0: people who share nothing but chance)")
+    people.add_argument("--no-contact", action="store_true", help="no telephone and e-mail columns")
     people.add_argument("--one-surname", action="store_true",
                         help="everyone has the language's commonest surname (a block as large as the list)")
     people.add_argument("--identical", action="store_true", help="every row the same person, unchanged")

@@ -442,7 +442,8 @@ def columns(args):
     fields = ["first", "surname"]
     fields += ["company"] if args.company else []
     fields += ["number", "street"] if args.header_style == "snake" else ["line1"]
-    fields += ["addr2", "town", "county", "postcode", "phone", "email"]
+    fields += ["addr2", "town", "county", "postcode"]
+    fields += [] if args.no_contact else ["phone", "email"]
     fields += ["dob"] if args.dob else []
     fields += ["ident"] if args.ids else []
     fields += ["language"] if args.language_column else []
@@ -489,7 +490,7 @@ def generate(args):
         lang = rnd.choice(args.languages)
         p = people.person(lang)
         pid = add(p)
-        roll = rnd.random()
+        roll = rnd.random() / args.hard_negatives if args.hard_negatives > 0 else 1.0
         for kind, share in (("family", HOUSEHOLD), ("neighbour", NEIGHBOUR), ("namesake", NAMESAKE),
                             ("twin", TWIN), ("junior", JUNIOR)):
             if roll < share:
