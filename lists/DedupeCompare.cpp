@@ -104,12 +104,18 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
         return kMissing;
     if (a.address == b.address)
         return 0;
-    bool similar = a.street == b.street;
-    if (!similar) {
-        const QString &x = l.text(a.street), &y = l.text(b.street);
-        similar = jaroWinkler(x, y) >= kStreetSimilarity || withinOneEdit(x, y) || wordsWithin(x, y)
-                  || abbreviatedStreet(x, y);
-    }
+    // The words as typed as well: a language read wrong from a short address
+    // writes them out wrong ("Pl. del Mar" read as French: "place del marechal").
+    auto alike = [&](int x, int y) {
+        if (x == kNone || y == kNone)
+            return false;
+        if (x == y)
+            return true;
+        const QString &s = l.text(x), &t = l.text(y);
+        return jaroWinkler(s, t) >= kStreetSimilarity || withinOneEdit(s, t) || wordsWithin(s, t)
+               || abbreviatedStreet(s, t);
+    };
+    const bool similar = alike(a.street, b.street) || alike(a.typedStreet, b.typedStreet);
     if (!similar)
         return 3;
     return a.houseNumber >= 0 && a.houseNumber == b.houseNumber ? 1 : 2;

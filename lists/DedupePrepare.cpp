@@ -261,7 +261,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         int dob = 0;
     };
     enum Slot { sFirst, sSur, sCompany, sStreet, sAddress, sTown, sCounty, sPost, sPhone, sEmail, sLocal, sTitle,
-                sPosition, sIdent, sSlots };
+                sPosition, sIdent, sTyped, sSlots };
     std::vector<Texts> texts(static_cast<size_t>(n));
     std::vector<int> numbers(static_cast<size_t>(n), -1);
     if (!parallelChunks(threads, n, 256, progress, [&](qint64 b, qint64 e, int) {
@@ -275,6 +275,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 if (p.address != kNone) {
                     int number = -1;
                     splitAddress(folded(results[size_t(p.address)]), number, t[sStreet]);
+                    int typedNumber = -1;
+                    splitAddress(folded(addresses[size_t(i)]), typedNumber, t[sTyped]);
                     numbers[size_t(i)] = p.houseNumber >= 0 ? p.houseNumber : number;
                 } else {
                     numbers[size_t(i)] = p.houseNumber;
@@ -339,6 +341,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
             c.firstNameForms = forms[size_t(p.forms)];
         c.company = pool.id(t[sCompany]);
         c.street = pool.id(t[sStreet]);
+        c.typedStreet = pool.id(t[sTyped]);
         c.houseNumber = numbers[size_t(i)];
         c.address = pool.id(t[sAddress]);
         c.town = pool.id(t[sTown]);

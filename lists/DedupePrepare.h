@@ -27,6 +27,7 @@ struct Prepared {
     int company = kNone;  // folded after Exclude of business words
     int street = kNone;   // address words after the engine's address groups (the contact's language, or
                           // the engine language's when none is known), numbers out
+    int typedStreet = kNone;  // the street's words as typed, folded: where the language read is wrong
     int houseNumber = -1; // the first number of the address (or its own column)
     int address = kNone;  // street and number together
     int town = kNone, county = kNone, postCode = kNone;
