@@ -11,7 +11,7 @@ constexpr double kMinProbability = 1e-6;
 constexpr int kMaxIterations = 200;
 constexpr double kConverged = 1e-5;
 constexpr double kPseudoPairs = 50.0;
-constexpr double kMinM = 0.03;
+constexpr double kMinM = 0.02;
 constexpr float kIdenticalRows = 0.99f;
 
 bool agrees(std::int8_t level) { return level == 0 || level == 1; }
@@ -225,7 +225,7 @@ void learnM(Model &model, const PatternCounts &blocked)
         update(model.u, uSum);
         // Among duplicates any field may be typed wrong or replaced now and
         // then (people move, a first name is typed over): no level is taken as
-        // rarer than 3 % for them. Below that, the duplicates the learning
+        // rarer than 2 % for them. Below that, the duplicates the learning
         // first misses teach it they cannot exist (a moved person is read as
         // a namesake, and the evidence against moves with each round).
         for (int f = 0; f < FieldCount; ++f) {
