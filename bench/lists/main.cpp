@@ -30,6 +30,7 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,18 @@ double peakMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Resident now, to tell what the window holds from what the search held at its peak.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 QString sidePath(const QString &list)
@@ -169,16 +182,22 @@ double resultWindow(CapturePage &page)
     while (dialog->isSearching() || !dialog->hasResult())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = msSince(timer);
-    std::printf("result window: %lld clusters shown after %.0f ms (%d threads)\n",
-                static_cast<long long>(dialog->clusters().size()), ms, page.listSearchThreads);
-    // The threshold as the user moves it: the groups re-formed and shown again.
+    QApplication::processEvents();
+    std::printf("result window: %lld clusters shown after %.0f ms, painted after %.0f ms (%d threads)\n",
+                static_cast<long long>(dialog->clusters().size()), ms, msSince(timer), page.listSearchThreads);
+    std::printf("memory in use with the result window open: %.0f MB\n", residentMb());
+    // The threshold as the user moves it: the groups re-formed and shown again,
+    // then painted once the events are handled.
     auto *number = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnThreshold"));
-    for (double percent : {70.0, 30.0}) {
+    for (double percent : {70.0, 30.0, 50.0}) {
         QElapsedTimer moved;
         moved.start();
         number->setValue(percent);
-        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms (target < 500 ms)\n", percent,
-                    static_cast<long long>(dialog->clusters().size()), msSince(moved));
+        const double formed = msSince(moved);
+        QApplication::processEvents();
+        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms, painted after %.0f ms "
+                    "(target < 500 ms)\n",
+                    percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved));
     }
     dialog->reject();
     return ms;
@@ -247,6 +266,7 @@ int main(int argc, char **argv)
                     static_cast<long long>(two.result.comparisons), static_cast<long long>(two.result.pairs.size()),
                     same ? "same accepted pairs" : "DIFFERENT accepted pairs");
         printPlanted(big, int(list.records.size()), two.result);
+        std::printf("peak memory before the result window: %.0f MB, in use %.0f MB\n", peakMb(), residentMb());
 
         resultWindow(page);
         std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
