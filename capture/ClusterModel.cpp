@@ -30,7 +30,7 @@ QFont boldFont()
 
 const QString ClusterModel::kDiffersMark = QStringLiteral("\u2260");
 
-ClusterModel::ClusterModel(QObject *parent) : QAbstractItemModel(parent) { setLanguage(1); }
+ClusterModel::ClusterModel(QObject *parent) : QAbstractItemModel(parent) { takeLanguage(1); }
 
 void ClusterModel::rebuild(const std::function<void()> &change)
 {
@@ -43,26 +43,26 @@ void ClusterModel::rebuild(const std::function<void()> &change)
     endResetModel();
 }
 
+void ClusterModel::takeLanguage(int language)
+{
+    m_language = language;
+    m_locale = localeOf(language);
+    m_idHeader = CatalogueText(language, 135);
+    m_columns = m_list ? resultColumns(*m_list, language) : QList<ResultColumn>{};
+}
+
 void ClusterModel::setList(const dedupe::ListInput *list, int language)
 {
     rebuild([&] {
         m_list = list;
         m_clusters.clear();
-        m_language = language;
-        m_locale = localeOf(language);
-        m_idHeader = CatalogueText(language, 135);
-        m_columns = list ? resultColumns(*list, language) : QList<ResultColumn>{};
+        takeLanguage(language);
     });
 }
 
 void ClusterModel::setLanguage(int language)
 {
-    rebuild([&] {
-        m_language = language;
-        m_locale = localeOf(language);
-        m_idHeader = CatalogueText(language, 135);
-        m_columns = m_list ? resultColumns(*m_list, language) : QList<ResultColumn>{};
-    });
+    rebuild([&] { takeLanguage(language); });
 }
 
 void ClusterModel::setClusters(QList<dedupe::Cluster> clusters)

@@ -53,6 +53,8 @@ public:
 
 private:
     void rebuild(const std::function<void()> &change);
+    // Columns, headers and numbers in `language`; inside a reset.
+    void takeLanguage(int language);
     // Per column, then per member: the group's marks.
     const std::vector<Agreement> &marksOf(int cluster) const;
     QVariant groupData(int cluster, int column, int role) const;

@@ -230,7 +230,7 @@ void TfrmListDupes::applyLanguage(int language)
     m_columnsSized = false;
     if (isSearching())
         showProgress();
-    if (m_hasResult && !isSearching())
+    else if (m_hasResult)
         showClusters([this, language] { m_model->setLanguage(language); });
     else
         m_model->setLanguage(language);
@@ -394,7 +394,7 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
     QModelIndex select = keepMember >= 0 ? m_model->indexOfMember(keepMember) : QModelIndex();
     if (!select.isValid() && groups > 0)
         select = m_model->index(qBound(0, keepCluster, groups - 1), 0);
-    if (m_model->hasChildren(select) && select.isValid())
+    if (select.isValid() && m_model->hasChildren(select))
         select = m_model->index(0, 0, select);
     m_tree->setCurrentIndex(select);
     if (select.isValid())
