@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 constexpr qsizetype kPairsShown = 50;
+// A list whose freed texts and search data are worth giving back to the system.
+constexpr qsizetype kLargeList = 1024;
 constexpr int kStageKeys[] = {304, 305, 306, 193};
 
 QPushButton *makeButton(QWidget *parent, const char *name)
@@ -313,6 +315,10 @@ void TfrmListDupes::searchFinished(dedupe::SearchResult result, QString failure)
 {
     const bool cancelled = (m_progressState && m_progressState->cancel.load()) || result.cancelled;
     stopSearch();
+    // The search's working data lived on its threads' own heaps, which the C
+    // library keeps for reuse; with the window open that is the largest share.
+    if (m_list.records.size() > kLargeList)
+        returnFreedMemory();
     if (cancelled)
         return;
     if (!failure.isEmpty()) {
@@ -539,7 +545,7 @@ void TfrmListDupes::forgetResult()
 {
     if (isSearching() || isVisible() || !m_hasResult)
         return;
-    const bool large = m_list.records.size() > 1024;
+    const bool large = m_list.records.size() > kLargeList;
     m_model->clear();
     m_evidence->clear();
     m_cboPair->clear();
