@@ -1,11 +1,14 @@
 // Figures of the whole-list duplicate search with the real engine, on lists
 // written by make_list.py:
 //     list_bench LIST.csv [SMALL.csv]
+//     list_bench --window LIST.csv
 // LIST (100,000 contacts): opening through the capture page, the search on 1
 // and 2 threads, the planted pairs in one cluster at the default threshold,
 // peak memory with the result window filled, and the single-contact check at
 // that size. SMALL (10,000 contacts): recall of blocking against comparing
-// every pair, and its planted pairs.
+// every pair, and its planted pairs. --window: the list opened and the result
+// window alone, so the peak memory is the program's own, not the searches'
+// above held beside it.
 // Not a test: run by hand from the run folder.
 #include "PlantedPairs.h"
 #include "capture/CapturePage.h"
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -230,8 +234,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool windowOnly = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    if (windowOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: list_bench LIST.csv [SMALL.csv]\n");
+        std::fprintf(stderr, "usage: list_bench LIST.csv [SMALL.csv] | list_bench --window LIST.csv\n");
         return 2;
     }
     const QString big = QString::fromLocal8Bit(argv[1]);
@@ -242,6 +251,14 @@ int main(int argc, char **argv)
     page.show();
     std::printf("cores (nproc): %u\n", std::thread::hardware_concurrency());
     try {
+        if (windowOnly) {
+            openList(page, big, true);
+            std::printf("peak memory after opening: %.0f MB\n", peakMb());
+            resultWindow(page);
+            std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
+            engine.finish();
+            return 0;
+        }
         if (argc > 2) {
             const QString small = QString::fromLocal8Bit(argv[2]);
             openList(page, small, false);
