@@ -194,14 +194,22 @@ double resultWindow(CapturePage &page)
     // then painted once the events are handled.
     auto *number = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnThreshold"));
     for (double percent : {70.0, 30.0, 50.0}) {
+        // The library's share of it: the same clusters formed alone.
+        QElapsedTimer library;
+        library.start();
+        const qsizetype formedAlone = dedupe::formClusters(int(dialog->list().records.size()), dialog->result().pairs,
+                                                           percent / 100.0, dialog->decisions())
+                                          .size();
+        const double libraryMs = msSince(library);
         QElapsedTimer moved;
         moved.start();
         number->setValue(percent);
         const double formed = msSince(moved);
         QApplication::processEvents();
         std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms, painted after %.0f ms "
-                    "(target < 500 ms)\n",
-                    percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved));
+                    "(target < 500 ms); of it forming %lld clusters in the library %.0f ms\n",
+                    percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved),
+                    static_cast<long long>(formedAlone), libraryMs);
     }
     dialog->reject();
     return ms;
