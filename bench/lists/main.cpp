@@ -211,6 +211,15 @@ double resultWindow(CapturePage &page)
                     percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved),
                     static_cast<long long>(formedAlone), libraryMs);
     }
+    // The window's own share of opening: a finished search's result shown.
+    dedupe::ListInput list = dialog->list();
+    dedupe::SearchResult result = dialog->result();
+    QElapsedTimer shown;
+    shown.start();
+    dialog->showResult(std::move(list), std::move(result));
+    const double shownMs = msSince(shown);
+    QApplication::processEvents();
+    std::printf("a finished search's clusters shown after %.0f ms, painted after %.0f ms\n", shownMs, msSince(shown));
     dialog->reject();
     return ms;
 }
