@@ -67,7 +67,12 @@ TfrmListDupes::TfrmListDupes(Engine &engine, QWidget *parent)
     showSearching(false);
 }
 
-TfrmListDupes::~TfrmListDupes() { stopSearch(); }
+TfrmListDupes::~TfrmListDupes()
+{
+    stopSearch();
+    // The model reads the list held here; the views outlive these members.
+    m_model->clear();
+}
 
 void TfrmListDupes::buildControls()
 {
