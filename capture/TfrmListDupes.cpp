@@ -2,6 +2,7 @@
 
 #include "core/FreedMemory.h"
 
+#include "ClusterModel.h"
 #include "ClusterTable.h"
 #include "i18n/Catalogue.h"
 #include "widgets/FileDialogs.h"
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -26,17 +28,11 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kClusterRole = Qt::UserRole;
-constexpr int kMemberRole = Qt::UserRole + 1;
 constexpr int kProgressSteps = 1000;
 constexpr qsizetype kPairsShown = 50;
-// Longer values may be cut by their column and are readable whole as a tooltip.
-constexpr qsizetype kLongValue = 30;
+// A list whose freed texts and search data are worth giving back to the system.
+constexpr qsizetype kLargeList = 1024;
 constexpr int kStageKeys[] = {304, 305, 306, 193};
-// A value no other member shares: bold, tinted and marked, so it reads without colour too.
-const QString kDiffersMark = QStringLiteral("\u2260");
-const QColor kDiffersTint(0xFC, 0xE4, 0xC0);
-const QColor kAgreesTint(0xDD, 0xF0, 0xDA);
 
 QPushButton *makeButton(QWidget *parent, const char *name)
 {
@@ -71,7 +67,12 @@ TfrmListDupes::TfrmListDupes(Engine &engine, QWidget *parent)
     showSearching(false);
 }
 
-TfrmListDupes::~TfrmListDupes() { stopSearch(); }
+TfrmListDupes::~TfrmListDupes()
+{
+    stopSearch();
+    // The model reads the list held here; the views outlive these members.
+    m_model->clear();
+}
 
 void TfrmListDupes::buildControls()
 {
@@ -127,8 +128,10 @@ void TfrmListDupes::buildControls()
     auto *groups = new QWidget(m_splitter);
     auto *groupsLayout = new QVBoxLayout(groups);
     groupsLayout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(groups);
+    m_tree = new QTreeView(groups);
     m_tree->setObjectName(QStringLiteral("tvClusters"));
+    m_model = new ClusterModel(this);
+    m_tree->setModel(m_model);
     m_tree->setRootIsDecorated(true);
     m_tree->setUniformRowHeights(true);
     m_tree->setAlternatingRowColors(false);
@@ -192,13 +195,13 @@ void TfrmListDupes::buildControls()
     connectGuarded(m_btnNotSame, &QPushButton::clicked, this, [this] { btnNotSameClick(); });
     connectGuarded(m_btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connectGuarded(m_btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connectGuarded(m_tree, &QTreeWidget::itemActivated, this, [this] {
+    connectGuarded(m_tree, &QTreeView::activated, this, [this] {
         if (currentMember() >= 0)
             btnGotoClick();
     });
     auto *takeOut = new QShortcut(QKeySequence::Delete, m_tree, nullptr, nullptr, Qt::WidgetShortcut);
     connectGuarded(takeOut, &QShortcut::activated, this, [this] { btnTakeOutClick(); });
-    connectGuarded(m_tree, &QTreeWidget::currentItemChanged, this, [this] { fillPairs(); });
+    connectGuarded(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { fillPairs(); });
     connectGuarded(m_cboPair, &QComboBox::currentIndexChanged, this, [this] { fillEvidence(); });
     connect(m_tbThreshold, &QSlider::valueChanged, this, [this](int percent) {
         if (!m_syncing)
@@ -221,7 +224,7 @@ void TfrmListDupes::applyLanguage(int language)
     const QString percent = text(301);
     m_spnThreshold->setPrefix(percent.section(QStringLiteral("%1"), 0, 0));
     m_spnThreshold->setSuffix(percent.section(QStringLiteral("%1"), 1));
-    m_lblLegend->setText(text(316).arg(kDiffersMark));
+    m_lblLegend->setText(text(316).arg(ClusterModel::kDiffersMark));
     m_lblGroups->setText(text(314));
     m_lblPair->setText(text(313));
     m_lblEvidence->setText(text(315));
@@ -235,7 +238,9 @@ void TfrmListDupes::applyLanguage(int language)
     if (isSearching())
         showProgress();
     else if (m_hasResult)
-        fillTree();
+        showClusters([this, language] { m_model->setLanguage(language); });
+    else
+        m_model->setLanguage(language);
 }
 
 void TfrmListDupes::showSearching(bool searching)
@@ -253,13 +258,12 @@ void TfrmListDupes::showSearching(bool searching)
 void TfrmListDupes::startSearch(dedupe::ListInput list, int threads)
 {
     stopSearch();
+    m_model->clear();
     m_list = std::move(list);
     m_result = {};
     m_decisions = {};
-    m_clusters.clear();
     m_hasResult = false;
     m_chosenId.clear();
-    m_tree->clear();
     m_evidence->clear();
     m_cboPair->clear();
     m_progress->setValue(0);
@@ -316,6 +320,10 @@ void TfrmListDupes::searchFinished(dedupe::SearchResult result, QString failure)
 {
     const bool cancelled = (m_progressState && m_progressState->cancel.load()) || result.cancelled;
     stopSearch();
+    // The search's working data lived on its threads' own heaps, which the C
+    // library keeps for reuse; with the window open that is the largest share.
+    if (m_list.records.size() > kLargeList)
+        returnFreedMemory();
     if (cancelled)
         return;
     if (!failure.isEmpty()) {
@@ -327,7 +335,9 @@ void TfrmListDupes::searchFinished(dedupe::SearchResult result, QString failure)
 
 void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult result)
 {
+    m_model->clear();
     m_list = std::move(list);
+    m_model->setList(&m_list, m_language);
     m_result = std::move(result);
     m_decisions = {};
     m_hasResult = true;
@@ -355,13 +365,17 @@ void TfrmListDupes::setThreshold(double threshold)
     formClusters();
 }
 
+const QList<dedupe::Cluster> &TfrmListDupes::clusters() const { return m_model->clusters(); }
+
 void TfrmListDupes::formClusters()
 {
-    m_clusters = dedupe::formClusters(int(m_list.records.size()), m_result.pairs, m_threshold, m_decisions);
-    fillTree();
+    showClusters([this] {
+        m_model->setClusters(
+            dedupe::formClusters(int(m_list.records.size()), m_result.pairs, m_threshold, m_decisions));
+    });
 }
 
-void TfrmListDupes::fillTree()
+void TfrmListDupes::showClusters(const std::function<void()> &change)
 {
     const auto text = [this](int key) { return CatalogueText(m_language, key); };
     const QLocale locale = localeOf(m_language);
@@ -369,112 +383,46 @@ void TfrmListDupes::fillTree()
     // the group in the same place.
     const int keepMember = currentMember();
     const int keepCluster = currentCluster();
+    change();
 
-    QStringList headers{text(135)};
-    if (!m_columnsSized) {
-        m_columns = resultColumns(m_list, m_language);
-        for (const ResultColumn &c : m_columns)
-            headers.append(c.header);
-    }
-    m_tree->clear();
-    if (!m_columnsSized) {
-        m_tree->setColumnCount(int(headers.size()));
-        m_tree->setHeaderLabels(headers);
-    }
-
-    qsizetype inClusters = 0;
-    QList<QTreeWidgetItem *> tops;
-    tops.reserve(m_clusters.size());
-    QTreeWidgetItem *select = nullptr;
-    QFont bold = m_tree->font();
-    bold.setBold(true);
-    for (qsizetype c = 0; c < m_clusters.size(); ++c) {
-        const dedupe::Cluster &cluster = m_clusters[c];
-        inClusters += cluster.members.size();
-        auto *top = new QTreeWidgetItem({text(303).arg(locale.toString(c + 1),
-                                                      locale.toString(cluster.members.size()),
-                                                      percentText(m_language, cluster.probability))});
-        top->setData(0, kClusterRole, int(c));
-        top->setData(0, kMemberRole, -1);
-        std::vector<QList<Agreement>> agreement;
-        for (const ResultColumn &column : m_columns) {
-            QStringList values;
-            for (int member : cluster.members)
-                values.append(comparableValue(m_list, column.source, columnValue(m_list.records.at(member), column.source)));
-            agreement.push_back(agreementOf(values));
-        }
-        for (qsizetype i = 0; i < cluster.members.size(); ++i) {
-            const int member = cluster.members[i];
-            const dedupe::Record &record = m_list.records.at(member);
-            auto *item = new QTreeWidgetItem(top);
-            item->setText(0, record.id);
-            item->setData(0, kClusterRole, int(c));
-            item->setData(0, kMemberRole, member);
-            for (qsizetype k = 0; k < m_columns.size(); ++k) {
-                const int col = int(k) + 1;
-                const QString value = columnValue(record, m_columns[k].source);
-                switch (agreement[size_t(k)][i]) {
-                case Agreement::Differs:
-                    item->setText(col, kDiffersMark + QLatin1Char(' ') + value);
-                    item->setFont(col, bold);
-                    item->setBackground(col, kDiffersTint);
-                    break;
-                case Agreement::Agrees:
-                    item->setText(col, value);
-                    item->setBackground(col, kAgreesTint);
-                    break;
-                case Agreement::Alone:
-                    item->setText(col, value);
-                    break;
-                case Agreement::Empty:
-                    break;
-                }
-                if (value.size() > kLongValue)
-                    item->setToolTip(col, value);
-            }
-            if (member == keepMember)
-                select = item;
-        }
-        tops.append(top);
-    }
-    m_tree->addTopLevelItems(tops);
-    for (QTreeWidgetItem *top : tops)
-        top->setFirstColumnSpanned(true);
+    const int groups = m_model->rowCount();
+    for (int c = 0; c < groups; ++c)
+        m_tree->setFirstColumnSpanned(c, {}, true);
     m_tree->expandAll();
     // Columns are sized once per result and language: moving the threshold
     // must not measure every row again, nor make the columns jump.
     if (!m_columnsSized) {
         m_tree->header()->resizeSections(QHeaderView::ResizeToContents);
-        for (int col = 1; col < m_tree->columnCount(); ++col)
+        for (int col = 1; col < m_model->columnCount(); ++col)
             m_tree->setColumnWidth(col, qBound(60, m_tree->columnWidth(col), 260));
         m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), 70));
         m_columnsSized = true;
     }
 
-    m_summary->setText(m_clusters.isEmpty() ? text(194)
-                                            : text(302).arg(locale.toString(m_clusters.size()),
-                                                            locale.toString(inClusters),
-                                                            locale.toString(m_list.records.size())));
-    if (!select && !tops.isEmpty())
-        select = tops[qBound(qsizetype(0), qsizetype(keepCluster), tops.size() - 1)];
-    if (select && select->childCount() > 0)
-        select = select->child(0);
-    m_tree->setCurrentItem(select);
-    if (select)
-        m_tree->scrollToItem(select);
+    m_summary->setText(groups == 0 ? text(194)
+                                   : text(302).arg(locale.toString(groups), locale.toString(m_model->memberCount()),
+                                                   locale.toString(m_list.records.size())));
+    QModelIndex select = keepMember >= 0 ? m_model->indexOfMember(keepMember) : QModelIndex();
+    if (!select.isValid() && groups > 0)
+        select = m_model->index(qBound(0, keepCluster, groups - 1), 0);
+    if (select.isValid() && m_model->hasChildren(select))
+        select = m_model->index(0, 0, select);
+    m_tree->setCurrentIndex(select);
+    if (select.isValid())
+        m_tree->scrollTo(select);
     fillPairs();
 }
 
 int TfrmListDupes::currentMember() const
 {
-    const QTreeWidgetItem *item = m_tree->currentItem();
-    return item ? item->data(0, kMemberRole).toInt() : -1;
+    const QModelIndex current = m_tree->currentIndex();
+    return current.isValid() ? current.data(ClusterModel::MemberRole).toInt() : -1;
 }
 
 int TfrmListDupes::currentCluster() const
 {
-    const QTreeWidgetItem *item = m_tree->currentItem();
-    return item ? item->data(0, kClusterRole).toInt() : -1;
+    const QModelIndex current = m_tree->currentIndex();
+    return current.isValid() ? current.data(ClusterModel::ClusterRole).toInt() : -1;
 }
 
 int TfrmListDupes::currentPair() const
@@ -489,8 +437,8 @@ void TfrmListDupes::fillPairs()
     // The chosen contact's links, strongest first; a group of thousands of
     // namesakes holds far more links than anyone reads.
     QList<int> links;
-    if (c >= 0 && c < m_clusters.size())
-        for (int link : m_clusters[c].links) {
+    if (c >= 0 && c < clusters().size())
+        for (int link : clusters()[c].links) {
             const dedupe::ScoredPair &p = m_result.pairs.at(link);
             if (member < 0 || p.a == member || p.b == member)
                 links.append(link);
@@ -590,27 +538,25 @@ void TfrmListDupes::save(int titleKey, const std::function<QByteArray()> &bytes)
 
 void TfrmListDupes::btnSaveListClick()
 {
-    save(309, [this] { return dedupe::formatDeduplicated(m_list, m_clusters); });
+    save(309, [this] { return dedupe::formatDeduplicated(m_list, clusters()); });
 }
 
 void TfrmListDupes::btnSaveClick()
 {
-    save(310, [this] { return dedupe::formatReport(m_list, m_result.pairs, m_clusters); });
+    save(310, [this] { return dedupe::formatReport(m_list, m_result.pairs, clusters()); });
 }
 
 void TfrmListDupes::forgetResult()
 {
     if (isSearching() || isVisible() || !m_hasResult)
         return;
-    const bool large = m_list.records.size() > 1024;
-    m_tree->clear();
+    const bool large = m_list.records.size() > kLargeList;
+    m_model->clear();
     m_evidence->clear();
     m_cboPair->clear();
     m_list = {};
     m_result = {};
     m_decisions = {};
-    m_clusters.clear();
-    m_columns.clear();
     m_hasResult = false;
     if (large)
         returnFreedMemory();

@@ -25,13 +25,13 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QSplitter;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace tarnwick {
 
+class ClusterModel;
 class Engine;
-struct ResultColumn;
 
 class TfrmListDupes : public ui::FixedDialog {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
 
     // The ID of the contact chosen with Go to record, or empty.
     QString chosenId() const { return m_chosenId; }
-    const QList<dedupe::Cluster> &clusters() const { return m_clusters; }
+    const QList<dedupe::Cluster> &clusters() const;
     const dedupe::Decisions &decisions() const { return m_decisions; }
     const dedupe::ListInput &list() const { return m_list; }
     const dedupe::SearchResult &result() const { return m_result; }
@@ -65,7 +65,7 @@ public:
     // a test says otherwise.
     std::function<QString(const QString &title)> askSavePath;
 
-    QTreeWidget *tvClusters() const { return m_tree; }
+    QTreeView *tvClusters() const { return m_tree; }
 
     // The close box, Escape, Cancel and Close.
     void reject() override;
@@ -77,7 +77,8 @@ private:
     void showSearching(bool searching);
     void setThreshold(double threshold);
     void formClusters();
-    void fillTree();
+    // Shows the groups again after `change` has reset the model.
+    void showClusters(const std::function<void()> &change);
     void fillPairs();
     void fillEvidence();
     void updateButtons();
@@ -102,7 +103,8 @@ private:
     QLabel *m_lblLegend = nullptr;
     QLabel *m_lblGroups = nullptr;
     QSplitter *m_splitter = nullptr;
-    QTreeWidget *m_tree = nullptr;
+    QTreeView *m_tree = nullptr;
+    ClusterModel *m_model = nullptr;
     QLabel *m_lblPair = nullptr;
     QComboBox *m_cboPair = nullptr;
     QLabel *m_lblEvidence = nullptr;
@@ -118,8 +120,6 @@ private:
     dedupe::ListInput m_list;
     dedupe::SearchResult m_result;
     dedupe::Decisions m_decisions;
-    QList<dedupe::Cluster> m_clusters;
-    QList<ResultColumn> m_columns;
     double m_threshold = dedupe::kDefaultThreshold;
     bool m_hasResult = false;
     std::unique_ptr<dedupe::Progress> m_progressState;

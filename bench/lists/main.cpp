@@ -1,11 +1,14 @@
 // Figures of the whole-list duplicate search with the real engine, on lists
 // written by make_list.py:
 //     list_bench LIST.csv [SMALL.csv]
+//     list_bench --window LIST.csv
 // LIST (100,000 contacts): opening through the capture page, the search on 1
 // and 2 threads, the planted pairs in one cluster at the default threshold,
 // peak memory with the result window filled, and the single-contact check at
 // that size. SMALL (10,000 contacts): recall of blocking against comparing
-// every pair, and its planted pairs.
+// every pair, and its planted pairs. --window: the list opened and the result
+// window alone, so the peak memory is the program's own, not the searches'
+// above held beside it.
 // Not a test: run by hand from the run folder.
 #include "PlantedPairs.h"
 #include "capture/CapturePage.h"
@@ -30,9 +33,11 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -56,6 +61,18 @@ double peakMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Resident now, to tell what the window holds from what the search held at its peak.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 QString sidePath(const QString &list)
@@ -169,17 +186,40 @@ double resultWindow(CapturePage &page)
     while (dialog->isSearching() || !dialog->hasResult())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = msSince(timer);
-    std::printf("result window: %lld clusters shown after %.0f ms (%d threads)\n",
-                static_cast<long long>(dialog->clusters().size()), ms, page.listSearchThreads);
-    // The threshold as the user moves it: the groups re-formed and shown again.
+    QApplication::processEvents();
+    std::printf("result window: %lld clusters shown after %.0f ms, painted after %.0f ms (%d threads)\n",
+                static_cast<long long>(dialog->clusters().size()), ms, msSince(timer), page.listSearchThreads);
+    std::printf("memory in use with the result window open: %.0f MB\n", residentMb());
+    // The threshold as the user moves it: the groups re-formed and shown again,
+    // then painted once the events are handled.
     auto *number = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnThreshold"));
-    for (double percent : {70.0, 30.0}) {
+    for (double percent : {70.0, 30.0, 50.0}) {
+        // The library's share of it: the same clusters formed alone.
+        QElapsedTimer library;
+        library.start();
+        const qsizetype formedAlone = dedupe::formClusters(int(dialog->list().records.size()), dialog->result().pairs,
+                                                           percent / 100.0, dialog->decisions())
+                                          .size();
+        const double libraryMs = msSince(library);
         QElapsedTimer moved;
         moved.start();
         number->setValue(percent);
-        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms (target < 500 ms)\n", percent,
-                    static_cast<long long>(dialog->clusters().size()), msSince(moved));
+        const double formed = msSince(moved);
+        QApplication::processEvents();
+        std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms, painted after %.0f ms "
+                    "(target < 500 ms); of it forming %lld clusters in the library %.0f ms\n",
+                    percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved),
+                    static_cast<long long>(formedAlone), libraryMs);
     }
+    // The window's own share of opening: a finished search's result shown.
+    dedupe::ListInput list = dialog->list();
+    dedupe::SearchResult result = dialog->result();
+    QElapsedTimer shown;
+    shown.start();
+    dialog->showResult(std::move(list), std::move(result));
+    const double shownMs = msSince(shown);
+    QApplication::processEvents();
+    std::printf("a finished search's clusters shown after %.0f ms, painted after %.0f ms\n", shownMs, msSince(shown));
     dialog->reject();
     return ms;
 }
@@ -211,8 +251,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool windowOnly = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    if (windowOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: list_bench LIST.csv [SMALL.csv]\n");
+        std::fprintf(stderr, "usage: list_bench LIST.csv [SMALL.csv] | list_bench --window LIST.csv\n");
         return 2;
     }
     const QString big = QString::fromLocal8Bit(argv[1]);
@@ -223,6 +268,14 @@ int main(int argc, char **argv)
     page.show();
     std::printf("cores (nproc): %u\n", std::thread::hardware_concurrency());
     try {
+        if (windowOnly) {
+            openList(page, big, true);
+            std::printf("peak memory after opening: %.0f MB\n", peakMb());
+            resultWindow(page);
+            std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
+            engine.finish();
+            return 0;
+        }
         if (argc > 2) {
             const QString small = QString::fromLocal8Bit(argv[2]);
             openList(page, small, false);
@@ -247,6 +300,7 @@ int main(int argc, char **argv)
                     static_cast<long long>(two.result.comparisons), static_cast<long long>(two.result.pairs.size()),
                     same ? "same accepted pairs" : "DIFFERENT accepted pairs");
         printPlanted(big, int(list.records.size()), two.result);
+        std::printf("peak memory before the result window: %.0f MB, in use %.0f MB\n", peakMb(), residentMb());
 
         resultWindow(page);
         std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());

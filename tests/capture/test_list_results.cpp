@@ -7,6 +7,7 @@
 #include "CaptureHarness.h"
 #include "RealProgram.h"
 
+#include "capture/ClusterModel.h"
 #include "capture/ClusterTable.h"
 #include "capture/ContactGrid.h"
 #include "capture/OpenedList.h"
@@ -14,12 +15,14 @@
 #include "i18n/Catalogue.h"
 #include "lists/DedupeCompare.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace tarnwick;
@@ -52,22 +55,41 @@ QStringList clusterIds(const TfrmListDupes &dialog)
     return clusters;
 }
 
-QTreeWidgetItem *memberItem(QTreeWidget *tree, const QString &id)
+// A contact's row in the groups (its ID column), invalid when it is in none.
+QModelIndex memberIndex(const QTreeView *tree, const QString &id)
 {
-    for (QTreeWidgetItem *item : tree->findItems(id, Qt::MatchExactly | Qt::MatchRecursive, 0))
-        if (item->parent())
-            return item;
-    return nullptr;
+    const QAbstractItemModel *model = tree->model();
+    for (int group = 0; group < model->rowCount(); ++group) {
+        const QModelIndex top = model->index(group, 0);
+        for (int row = 0; row < model->rowCount(top); ++row)
+            if (model->index(row, 0, top).data().toString() == id)
+                return model->index(row, 0, top);
+    }
+    return {};
+}
+
+QString cellText(const QModelIndex &row, int column) { return row.siblingAtColumn(column).data().toString(); }
+bool isBold(const QModelIndex &row, int column)
+{
+    return row.siblingAtColumn(column).data(Qt::FontRole).value<QFont>().bold();
 }
 
 // Clicks a contact's row in the groups as the user does.
-void clickMember(QTreeWidget *tree, const QString &id)
+void clickMember(QTreeView *tree, const QString &id)
 {
-    QTreeWidgetItem *item = memberItem(tree, id);
-    QVERIFY2(item, qPrintable(id));
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-    QCOMPARE(tree->currentItem(), item);
+    const QModelIndex row = memberIndex(tree, id);
+    QVERIFY2(row.isValid(), qPrintable(id));
+    tree->scrollTo(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+    QCOMPARE(tree->currentIndex(), row);
+}
+
+QStringList headersOf(const QTreeView *tree)
+{
+    QStringList headers;
+    for (int c = 0; c < tree->model()->columnCount(); ++c)
+        headers.append(tree->model()->headerData(c, Qt::Horizontal).toString());
+    return headers;
 }
 
 template <typename T>
@@ -164,21 +186,19 @@ private slots:
                  CatalogueText(1, 302).arg(clusters.size()).arg(membersOf(d.clusters())).arg(kPeopleCount));
 
         // The list's own other columns are shown, and a date written two ways is one date.
-        QTreeWidget *groups = d.tvClusters();
-        QStringList headers;
-        for (int c = 0; c < groups->columnCount(); ++c)
-            headers.append(groups->headerItem()->text(c));
+        QTreeView *groups = d.tvClusters();
+        const QStringList headers = headersOf(groups);
         QVERIFY2(headers.contains(QStringLiteral("Date of birth")) && headers.contains(QStringLiteral("Customer number")) &&
                      !headers.contains(CatalogueText(1, 124)),
                  qPrintable(headers.join(QLatin1Char(','))));
         const int dateColumn = int(headers.indexOf(QStringLiteral("Date of birth")));
-        QCOMPARE(memberItem(groups, QStringLiteral("63"))->text(dateColumn), QStringLiteral("25/04/1965"));
-        QVERIFY(!memberItem(groups, QStringLiteral("63"))->font(dateColumn).bold());
+        QCOMPARE(cellText(memberIndex(groups, QStringLiteral("63")), dateColumn), QStringLiteral("25/04/1965"));
+        QVERIFY(!isBold(memberIndex(groups, QStringLiteral("63")), dateColumn));
         QCOMPARE(p.page->openedList().byId.value(QStringLiteral("3")).values, (QStringList{"1965-04-25", "C63205"}));
 
         // Why 1 and 61 were joined: the surname agrees exactly, the first name
         // does not, each with its weight.
-        QTreeWidget *tree = d.tvClusters();
+        QTreeView *tree = d.tvClusters();
         clickMember(tree, QStringLiteral("61"));
         QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
         QMap<QString, QTreeWidgetItem *> rows;
@@ -205,7 +225,15 @@ private slots:
         QCOMPARE(slider->value(), 50);
         QCOMPARE(d.threshold(), dedupe::kDefaultThreshold);
 
+        // The chosen contact stays chosen while its group is re-formed around it.
+        QTreeView *tree = d.tvClusters();
+        clickMember(tree, QStringLiteral("64"));
         slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(d.threshold(), 0.55);
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("64"));
+        QCOMPARE(tree->currentIndex(), memberIndex(tree, QStringLiteral("64")));
+
         QTest::keyClick(slider, Qt::Key_End);
         QVERIFY(!d.isSearching());
         QCOMPARE(d.threshold(), 0.99);
@@ -238,7 +266,7 @@ private slots:
     {
         SearchedList p;
         TfrmListDupes &d = *p.dialog;
-        QTreeWidget *tree = d.tvClusters();
+        QTreeView *tree = d.tvClusters();
         clickMember(tree, QStringLiteral("61"));
         QTest::keyClick(tree, Qt::Key_Delete);
         QVERIFY(d.decisions().takenOut.contains(60));
@@ -299,7 +327,7 @@ private slots:
     {
         SearchedList p;
         TfrmListDupes &d = *p.dialog;
-        QTreeWidget *tree = d.tvClusters();
+        QTreeView *tree = d.tvClusters();
         child<QSlider>(&d, "tbThreshold")->setFocus();
         QTest::keyClick(child<QSlider>(&d, "tbThreshold"), Qt::Key_PageUp);
         const double threshold = d.threshold();
@@ -316,7 +344,7 @@ private slots:
         QVERIFY(!d.isSearching());
         QCOMPARE(clusterIds(d), before);
         QCOMPARE(d.threshold(), threshold);
-        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("64"));
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("64"));
         // Closing it goes nowhere.
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
@@ -499,19 +527,25 @@ private slots:
         d.show();
 
         QCOMPARE(clusterIds(d), QStringList{"10,11"});
-        QTreeWidget *tree = d.tvClusters();
-        QCOMPARE(tree->headerItem()->text(1), CatalogueText(1, 137));
-        QTreeWidgetItem *jon = memberItem(tree, QStringLiteral("10"));
-        QCOMPARE(jon->text(1), QStringLiteral("\u2260 Jon"));  // differs: marked and bold
-        QVERIFY(jon->font(1).bold());
-        QCOMPARE(jon->text(2), QStringLiteral("Meyer"));  // agrees, whatever the case and spaces
-        QVERIFY(!jon->font(2).bold());
+        QTreeView *tree = d.tvClusters();
+        QCOMPARE(headersOf(tree).value(1), CatalogueText(1, 137));
+        const QModelIndex jon = memberIndex(tree, QStringLiteral("10"));
+        QCOMPARE(cellText(jon, 1), QStringLiteral("\u2260 Jon"));  // differs: marked, bold and tinted
+        QVERIFY(isBold(jon, 1));
+        QCOMPARE(cellText(jon, 2), QStringLiteral("Meyer"));  // agrees, whatever the case and spaces
+        QVERIFY(!isBold(jon, 2));
+        const QColor differs = jon.siblingAtColumn(1).data(Qt::BackgroundRole).value<QColor>();
+        const QColor agrees = jon.siblingAtColumn(2).data(Qt::BackgroundRole).value<QColor>();
+        QVERIFY(differs.isValid() && agrees.isValid() && differs != agrees);
         // A town on one side only is no difference.
-        QTreeWidgetItem *john = memberItem(tree, QStringLiteral("11"));
-        QCOMPARE(john->text(3), QStringLiteral("Bonn"));
-        QVERIFY(!john->font(3).bold());
-        QCOMPARE(jon->text(3), QString());
-        QCOMPARE(jon->parent()->text(0), CatalogueText(1, 303).arg(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("90.0%")));
+        const QModelIndex john = memberIndex(tree, QStringLiteral("11"));
+        QCOMPARE(cellText(john, 3), QStringLiteral("Bonn"));
+        QVERIFY(!isBold(john, 3));
+        QVERIFY(!john.siblingAtColumn(3).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(cellText(jon, 3), QString());
+        QCOMPARE(jon.parent().data().toString(), CatalogueText(1, 303).arg(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("90.0%")));
+        // The group's title reads across the whole row.
+        QVERIFY(tree->isFirstColumnSpanned(0, {}));
 
         clickMember(tree, QStringLiteral("11"));
         QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
@@ -550,6 +584,8 @@ private slots:
     {
         FakeEngine engine;
         TfrmListDupes d(engine);
+        // Every re-forming below keeps the groups a well-formed tree for the view.
+        QAbstractItemModelTester tester(d.tvClusters()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto [list, result] = handMadeResult();
         d.showResult(list, result);
         d.show();
@@ -567,7 +603,7 @@ private slots:
         QCOMPARE(clusterIds(d), (QStringList{"10,11", "12,13"}));
         QTest::keyClick(&d, Qt::Key_U, Qt::AltModifier);  // Gro&ups
         QCOMPARE(QApplication::focusWidget(), d.tvClusters());
-        QCOMPARE(d.tvClusters()->currentItem()->text(0), QStringLiteral("10"));
+        QCOMPARE(d.tvClusters()->currentIndex().data().toString(), QStringLiteral("10"));
         QTest::keyClick(d.tvClusters(), Qt::Key_Down);
         QTest::keyClick(d.tvClusters(), Qt::Key_Delete);  // takes 11 out
         QCOMPARE(clusterIds(d), QStringList{"12,13"});
@@ -578,6 +614,46 @@ private slots:
         QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);  // &Close
         QTRY_VERIFY(!d.isVisible());
         QVERIFY(d.chosenId().isEmpty());
+    }
+
+    // Which values agree is worked out for the groups on screen and forgotten
+    // for the rest; a group scrolled back to is marked as it was.
+    void marksStayRightForGroupsScrolledAwayAndBack()
+    {
+        constexpr int kGroups = 3000;
+        dedupe::ListInput list;
+        QList<dedupe::Cluster> clusters;
+        for (int g = 0; g < kGroups; ++g) {
+            for (int k = 0; k < 2; ++k) {
+                dedupe::Record r;
+                r.id = QString::number(2 * g + k + 1);
+                r.fields[1] = QStringLiteral("Ada");
+                r.fields[2] = g % 3 == 0 && k == 1 ? QStringLiteral("Quill%1").arg(g) : QStringLiteral("Quill");
+                list.records.append(r);
+            }
+            clusters.append({{2 * g, 2 * g + 1}, {}, 0.9f});
+        }
+        ClusterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setList(&list, 1);
+        model.setClusters(clusters);
+        QCOMPARE(model.rowCount(), kGroups);
+        QCOMPARE(model.memberCount(), 2 * kGroups);
+        const auto check = [&](int g) {
+            const QModelIndex second = model.index(1, 2, model.index(g, 0));
+            const QString expected = g % 3 == 0 ? ClusterModel::kDiffersMark + QStringLiteral(" Quill%1").arg(g)
+                                                : QStringLiteral("Quill");
+            QCOMPARE(second.data().toString(), expected);
+            QCOMPARE(second.data(Qt::FontRole).value<QFont>().bold(), g % 3 == 0);
+            QCOMPARE(model.index(1, 1, model.index(g, 0)).data().toString(), QStringLiteral("Ada"));
+            QCOMPARE(second.data(ClusterModel::MemberRole).toInt(), 2 * g + 1);
+        };
+        for (int g = 0; g < kGroups; ++g)
+            check(g);
+        for (int g = kGroups - 1; g >= 0; g -= 7)
+            check(g);
+        QCOMPARE(model.indexOfMember(2 * 1234 + 1), model.index(1, 0, model.index(1234, 0)));
+        QVERIFY(!model.indexOfMember(2 * kGroups).isValid());
     }
 
     void aListOfNoneOrOneContactHasNoGroups_data()
