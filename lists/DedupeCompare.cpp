@@ -235,6 +235,14 @@ Comparison Comparer::compare(int ia, int ib)
     auto &L = c.level;
     L[FirstName] = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
                              shareForm(a.firstNameForms, b.firstNameForms), true);
+    // Two first names that do not meet in the language they are compared in,
+    // of contacts whose language is not one and the same: a nickname of any of
+    // the five languages counts (a list without a Language column keyed in
+    // English still holds Jo for Johannes).
+    if (L[FirstName] >= 3 && !lang)
+        for (size_t l = 0; l < 5 && L[FirstName] >= 3; ++l)
+            L[FirstName] = std::min(L[FirstName], nameLevel(a.firstName, b.firstName, a.firstNameKeyIn[l],
+                                                            b.firstNameKeyIn[l], false, true));
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
     // Crossed only when one name at least is the same either way round.

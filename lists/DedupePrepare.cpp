@@ -25,9 +25,20 @@ struct Job {
     QString text;
 };
 
-// Which languages' address groups know a word (write it out or short), one
-// bit per language; asked once per distinct word and thread.
+// Which languages' address groups know a word (write it out or short, or
+// take it out as a word of theirs: "Via", "Calle", "Road" have no short form),
+// one bit per language; a long word also by a street word it ends in
+// ("Mühlenweg", "Kastanienstr."). Asked once per distinct word and thread.
 using WordLanguages = QHash<QString, quint8>;
+
+bool groupWord(Engine &engine, const QString &word, int lang, int group)
+{
+    if (engine.normalise(word, lang, group) != word || engine.abbreviate(word, lang, group) != word)
+        return true;
+    // A text made of nothing but group words is left as it is: one more word beside it.
+    const QString probe = word + QStringLiteral(" 1");
+    return engine.exclude(probe, lang, group) != probe;
+}
 
 quint8 languagesKnowing(Engine &engine, const QString &word, WordLanguages &cache)
 {
@@ -36,13 +47,17 @@ quint8 languagesKnowing(Engine &engine, const QString &word, WordLanguages &cach
     const auto found = cache.constFind(word);
     if (found != cache.constEnd())
         return *found;
+    constexpr qsizetype kShortestEnd = 3, kShortestStart = 4;
     quint8 mask = 0;
-    for (int lang = 1; lang <= 5; ++lang)
+    for (int lang = 1; lang <= 5; ++lang) {
+        bool known = false;
         for (int group : {ElementGroup::Thoroughfares, ElementGroup::Buildings, ElementGroup::Localities})
-            if (engine.normalise(word, lang, group) != word || engine.abbreviate(word, lang, group) != word) {
-                mask |= quint8(1u << lang);
-                break;
-            }
+            known = known || groupWord(engine, word, lang, group);
+        for (qsizetype at = kShortestStart; !known && at + kShortestEnd <= word.size(); ++at)
+            known = groupWord(engine, word.mid(at), lang, ElementGroup::Thoroughfares);
+        if (known)
+            mask |= quint8(1u << lang);
+    }
     cache.insert(word, mask);
     return mask;
 }
@@ -170,6 +185,7 @@ int firstNumber(const QString &text)
 // Per contact, what needs no engine, and the engine jobs it waits for.
 struct Pending {
     std::array<int, 2> firstName{kNone, kNone}, surname{kNone, kNone}, company{kNone, kNone};
+    std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone};
     int address = kNone;
     int forms = kNone;
     int houseNumber = -1;
@@ -237,6 +253,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
             p.surname[size_t(l)] = jobs.add(SurnameKey, langs[l], r.fields[kSurname]);
             p.company[size_t(l)] = jobs.add(CompanyWords, langs[l], r.fields[kCompany]);
         }
+        for (int lang = 1; lang <= 5; ++lang)
+            p.firstNameIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, r.fields[kFirstName]);
         p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
         p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
@@ -334,6 +352,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.surname = pool.id(t[sSur]);
         for (size_t l = 0; l < 2; ++l) {
             c.firstNameKey[l] = key(p.firstName[l]);
+        for (size_t l = 0; l < 5; ++l)
+            c.firstNameKeyIn[l] = key(p.firstNameIn[l]);
             c.surnameKey[l] = key(p.surname[l]);
             c.companyKey[l] = key(p.company[l]);
         }

@@ -20,6 +20,9 @@ struct Prepared {
     // its Language, or the one its address words name (the same as [0] when
     // neither tells one or it is the engine language).
     std::array<int, 2> firstNameKey{kNone, kNone}, surnameKey{kNone, kNone}, companyKey{kNone, kNone};
+    // The first name's key in each of the five languages [0..4]: a nickname
+    // belongs to its language's keys (Jo / Johannes are one name in German).
+    std::array<int, 5> firstNameKeyIn{kNone, kNone, kNone, kNone, kNone};
     // The first name's full forms by the name dictionaries of all five
     // languages (a nickname is known in whichever language it belongs to),
     // ascending, kNone after the last.
