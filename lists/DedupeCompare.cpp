@@ -14,9 +14,16 @@ constexpr int kSoundsClose = 75;
 // Below this the texts share too little for the engine to find them alike.
 constexpr double kAskEngine = 0.60;
 
-bool isInitialOf(const QString &initial, const QString &name)
+// "j" for "jean", "j l" for "jean luc" (J.-L. for Jean-Luc).
+bool isInitialOf(const QString &initials, const QString &name)
 {
-    return initial.size() == 1 && name.startsWith(initial[0]);
+    const QList<QStringView> x = QStringView(initials).split(u' '), y = QStringView(name).split(u' ');
+    if (x.size() != y.size() || initials.size() >= name.size())
+        return false;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i].size() != 1 || !y[i].startsWith(x[i]))
+            return false;
+    return true;
 }
 
 // Every word of the shorter among the other's words: "jean" in "jean pierre".

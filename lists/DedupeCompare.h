@@ -6,7 +6,7 @@
 //   first name, surname  0 same text  1 same engine key, or (first names) a full form in common: a
 //                          nickname in any of the five languages
 //                        2 one typing slip: one edit apart, Jaro-Winkler >= 0.92, or MatchIt of keys >= 90
-//                        3 weaker: an initial, Jaro-Winkler >= 0.87, MatchIt >= 75, one name of two
+//                        3 weaker: an initial (or initials: J.-L. / Jean-Luc), Jaro-Winkler >= 0.87, MatchIt >= 75, one name of two
 //                        4 disagree
 //   company              0 same text after business words  1 same key  2 similar  3 disagree
 //   address              0 same street and number  1 same number, similar street  2 similar street  3 disagree

@@ -59,6 +59,12 @@ private slots:
         row("first name, another language's nickname", "first", u"Pepe"_qs, u"José"_qs, 1);
         row("first name slip", "first", u"Margaret"_qs, u"Nargaret"_qs, 2);
         row("first name initial", "first", u"J."_qs, u"John"_qs, 3);
+        row("first name initials of a compound", "first", u"J.-L."_qs, u"Jean-Luc"_qs, 3);
+        // Nicknames that do not look like their names, with no language known:
+        // the five languages' nicknames all count.
+        row("German nickname", "first", u"Jo"_qs, u"Johannes"_qs, 2);
+        row("Italian nickname", "first", u"Enzo"_qs, u"Vincenzo"_qs, 2);
+        row("Spanish nickname", "first", u"Chus"_qs, u"Jesús"_qs, 2);
         row("first names differ", "first", u"John"_qs, u"Peter"_qs, 4);
         row("surname sounds alike", "surname", u"Smith"_qs, u"Smyth"_qs, 1);
         row("surname slip", "surname", u"Fischer"_qs, u"Fishcer"_qs, 2);
@@ -74,6 +80,12 @@ private slots:
         row("Spanish address abbreviated", "address", u"Avenida de la Constitución 8"_qs,
             u"Avda. de la Constitución 8"_qs, 0);
         row("German address abbreviated", "address", u"Berliner Straße 4"_qs, u"Berliner Str. 4"_qs, 1);
+        // Street words cut short that the engine does not write out, or writes
+        // out in the wrong language for a short address.
+        row("street word cut to a letter", "address", u"251 r. Pasteur"_qs, u"251 rue Pasteur"_qs, 1);
+        row("street type cut short", "address", u"8 Pl. del Mar"_qs, u"8 Plaza del Mar"_qs, 1);
+        row("compound street cut short", "address", u"Lindenpl. 3"_qs, u"Lindenplatz 3"_qs, 1);
+        row("number without a street", "address", u"9"_qs, u"9 Willow Road"_qs, kMissing);
         row("town slip", "town", u"Farrowby"_qs, u"Farowby"_qs, 1);
         row("post code spacing", "post", u"SW1A 1AA"_qs, u"sw1a1aa"_qs, 0);
         row("post code slip", "post", u"SW1A 1AA"_qs, u"SW1A 1AB"_qs, 1);
