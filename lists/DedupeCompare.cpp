@@ -14,16 +14,26 @@ constexpr int kSoundsClose = 75;
 // Below this the texts share too little for the engine to find them alike.
 constexpr double kAskEngine = 0.60;
 
-// "j" for "jean", "j l" for "jean luc" (J.-L. for Jean-Luc).
+// "j" for "jean", "j l" for "jean luc" (J.-L. for Jean-Luc): letters and
+// single spaces, each letter the start of the name's word in its place.
 bool isInitialOf(const QString &initials, const QString &name)
 {
-    const QList<QStringView> x = QStringView(initials).split(u' '), y = QStringView(name).split(u' ');
-    if (x.size() != y.size() || initials.size() >= name.size())
+    if (initials.size() >= name.size() || initials.size() % 2 == 0)
         return false;
-    for (qsizetype i = 0; i < x.size(); ++i)
-        if (x[i].size() != 1 || !y[i].startsWith(x[i]))
+    qsizetype at = 0;  // start of the name's current word
+    for (qsizetype i = 0; i < initials.size(); i += 2) {
+        if (i > 0) {
+            if (initials[i - 1] != u' ')
+                return false;
+            at = name.indexOf(u' ', at);
+            if (at < 0)
+                return false;
+            ++at;
+        }
+        if (at >= name.size() || name[at] != initials[i])
             return false;
-    return true;
+    }
+    return name.indexOf(u' ', at) < 0;  // as many words
 }
 
 // Every word of the shorter among the other's words: "jean" in "jean pierre".
@@ -62,6 +72,8 @@ bool abbreviates(QStringView shorter, QStringView longer)
 // on both sides, or one long word whose end alone is cut short.
 bool abbreviatedStreet(const QString &a, const QString &b)
 {
+    if (a.isEmpty() || b.isEmpty() || a[0] != b[0] || a.count(u' ') != b.count(u' '))
+        return false;
     const QList<QStringView> x = QStringView(a).split(u' '), y = QStringView(b).split(u' ');
     if (x.size() != y.size())
         return false;
@@ -122,7 +134,9 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
         return jaroWinkler(s, t) >= kStreetSimilarity || withinOneEdit(s, t) || wordsWithin(s, t)
                || abbreviatedStreet(s, t);
     };
-    const bool similar = alike(a.street, b.street) || alike(a.typedStreet, b.typedStreet);
+    const bool similar = alike(a.street, b.street)
+                         || ((a.typedStreet != a.street || b.typedStreet != b.street)
+                             && alike(a.typedStreet, b.typedStreet));
     if (!similar)
         return 3;
     return a.houseNumber >= 0 && a.houseNumber == b.houseNumber ? 1 : 2;
@@ -210,15 +224,12 @@ std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB
 
 int Comparer::soundsAlike(int keyA, int keyB)
 {
-    const std::uint64_t cacheKey = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
-                                   | std::uint32_t(std::max(keyA, keyB));
-    if (auto it = m_sounds.find(cacheKey); it != m_sounds.end())
-        return it->second;
-    const int score = m_engine.matchIt(m_list.text(keyA), m_list.text(keyB));
-    if (m_sounds.size() > 1'000'000)
-        m_sounds.clear();
-    m_sounds.emplace(cacheKey, std::int8_t(score));
-    return score;
+    const std::uint64_t keys = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
+                               | std::uint32_t(std::max(keyA, keyB));
+    SoundAnswer &slot = m_sounds[(keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kSoundBits)];
+    if (slot.score < 0 || slot.keys != keys)
+        slot = {keys, std::int8_t(m_engine.matchIt(m_list.text(keyA), m_list.text(keyB)))};
+    return slot.score;
 }
 
 std::int8_t Comparer::companyLevel(const Prepared &a, const Prepared &b, size_t lang)
@@ -233,6 +244,38 @@ std::int8_t Comparer::companyLevel(const Prepared &a, const Prepared &b, size_t 
     return asName <= 2 ? 2 : 3;
 }
 
+std::int8_t Comparer::firstNameLevel(const Prepared &a, const Prepared &b, size_t lang)
+{
+    if (a.firstName == kNone || b.firstName == kNone)
+        return kMissing;
+    if (a.firstName == b.firstName)
+        return 0;
+    // The answer depends on the two texts and the language they are compared in.
+    const int common = lang ? a.language : 0;
+    const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(a.firstName, b.firstName))) << 32
+                                | std::uint32_t(std::max(a.firstName, b.firstName));
+    FirstNameAnswer &slot = m_firstNames[((texts + std::uint64_t(common)) * 0x9E3779B97F4A7C15ull) >> (64 - kSoundBits)];
+    if (slot.level >= 0 && slot.texts == texts && slot.language == common)
+        return slot.level;
+    std::int8_t level = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
+                                  shareForm(a.firstNameForms, b.firstNameForms), true);
+    // Contacts of no one language: a nickname of any of the five counts (a
+    // list without a Language column keyed in English still holds Jo for
+    // Johannes).
+    // MatchIt reads key words alone: a language whose keys are those already
+    // compared has nothing to add.
+    for (size_t l = 0; l < 5 && level >= 3 && !lang; ++l) {
+        const int ka = a.firstNameKeyIn[l], kb = b.firstNameKeyIn[l];
+        bool tried = ka == a.firstNameKey[0] && kb == b.firstNameKey[0];
+        for (size_t k = 0; k < l && !tried; ++k)
+            tried = ka == a.firstNameKeyIn[k] && kb == b.firstNameKeyIn[k];
+        if (!tried)
+            level = std::min(level, nameLevel(a.firstName, b.firstName, ka, kb, false, true));
+    }
+    slot = {texts, common, level};
+    return level;
+}
+
 Comparison Comparer::compare(int ia, int ib)
 {
     const Prepared &a = m_list.contacts[size_t(ia)];
@@ -240,16 +283,7 @@ Comparison Comparer::compare(int ia, int ib)
     const size_t lang = a.language >= 1 && a.language <= 5 && a.language == b.language ? 1 : 0;
     Comparison c;
     auto &L = c.level;
-    L[FirstName] = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
-                             shareForm(a.firstNameForms, b.firstNameForms), true);
-    // Two first names that do not meet in the language they are compared in,
-    // of contacts whose language is not one and the same: a nickname of any of
-    // the five languages counts (a list without a Language column keyed in
-    // English still holds Jo for Johannes).
-    if (L[FirstName] >= 3 && !lang)
-        for (size_t l = 0; l < 5 && L[FirstName] >= 3; ++l)
-            L[FirstName] = std::min(L[FirstName], nameLevel(a.firstName, b.firstName, a.firstNameKeyIn[l],
-                                                            b.firstNameKeyIn[l], false, true));
+    L[FirstName] = firstNameLevel(a, b, lang);
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
     // Crossed only when one name at least is the same either way round.

@@ -30,7 +30,6 @@
 // answers are kept per thread.
 #include "lists/DedupePrepare.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace tarnwick::dedupe {
@@ -46,7 +45,8 @@ struct Comparison {
 class Comparer {
 public:
     Comparer(Engine &engine, const PreparedList &list)
-        : m_engine(engine), m_list(list), m_recent(size_t(1) << kRecentBits)
+        : m_engine(engine), m_list(list), m_recent(size_t(1) << kRecentBits), m_firstNames(size_t(1) << kSoundBits),
+          m_sounds(size_t(1) << kSoundBits)
     {
     }
     Comparison compare(int a, int b);
@@ -54,6 +54,7 @@ public:
 private:
     std::int8_t nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm = false, bool forenames = false);
     std::int8_t companyLevel(const Prepared &a, const Prepared &b, size_t lang);
+    std::int8_t firstNameLevel(const Prepared &a, const Prepared &b, size_t lang);
 
     Engine &m_engine;
     const PreparedList &m_list;
@@ -66,7 +67,18 @@ private:
         bool forenames = false;
     };
     std::vector<NameAnswer> m_recent;
-    std::unordered_map<std::uint64_t, std::int8_t> m_sounds;
+    struct FirstNameAnswer {
+        std::uint64_t texts = 0;
+        int language = 0;
+        std::int8_t level = -1;
+    };
+    std::vector<FirstNameAnswer> m_firstNames;
+    static constexpr int kSoundBits = 18;
+    struct SoundAnswer {
+        std::uint64_t keys = 0;
+        std::int8_t score = -1;
+    };
+    std::vector<SoundAnswer> m_sounds;
 };
 
 // The comparison's levels packed four bits a field (15: missing).
