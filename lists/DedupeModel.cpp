@@ -204,7 +204,7 @@ void learnM(Model &model, const PatternCounts &blocked)
                 }
         }
         double change = std::abs(matches / total - model.prior);
-        model.prior = std::clamp(matches / total, 1e-6, 0.999);
+        model.prior = std::clamp(matches / total, std::max(1e-6, 1.0 / total), 0.999);
         auto update = [&](std::array<std::array<double, kMaxLevels>, FieldCount> &to,
                           const std::array<std::array<double, kMaxLevels>, FieldCount> &sums) {
             for (int f = 0; f < FieldCount; ++f) {

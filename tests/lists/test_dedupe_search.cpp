@@ -181,6 +181,24 @@ private slots:
         }
     }
 
+    // A user's own four-row test file: too few pairs to learn from, and the
+    // two duplicates among them must still be found.
+    void aFewContactsAreSearchedToo()
+    {
+        ListInput list = personList();
+        add(list, {u"Nicolas"_qs, u"Marcourand"_qs, u"251 r. Pasteur"_qs, u"Toulouse"_qs, u"31198"_qs});
+        add(list, {u"Nicolas"_qs, u"Marcourand"_qs, u"251 rue Pasteur"_qs, u"Toulouse"_qs, u"31198"_qs});
+        add(list, {u"Claire"_qs, u"Marchumberfield"_qs, u"9 Willow Road"_qs, u"Ollerworth"_qs, u"OX11 2YG"_qs});
+        add(list, {u"Claire"_qs, u"Marchumberfield"_qs, u"9"_qs, u"Ollerworth"_qs, u"OX11 2YG"_qs});
+        const SearchResult r = run(list);
+        const QList<Cluster> clusters = formClusters(4, r.pairs, kDefaultThreshold);
+        QCOMPARE(clusters.size(), 2);
+        for (const Cluster &c : clusters) {
+            QCOMPARE(c.members.size(), 2);
+            QCOMPARE(c.members[1] - c.members[0], 1);
+        }
+    }
+
     void cancelStopsTheSearch()
     {
         ListInput list = personList();
