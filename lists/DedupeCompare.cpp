@@ -13,6 +13,7 @@ constexpr int kSoundsSame = 90;
 constexpr int kSoundsClose = 75;
 // Below this the texts share too little for the engine to find them alike.
 constexpr double kAskEngine = 0.60;
+constexpr qsizetype kNicknameLength = 6;
 
 // "j" for "jean", "j l" for "jean luc" (J.-L. for Jean-Luc): letters and
 // single spaces, each letter the start of the name's word in its place.
@@ -214,7 +215,10 @@ std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB
     const double jw = jaroWinkler(a, b);
     if (jw >= kSlipSimilarity)
         return 2;
-    const int sound = (forenames || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
+    // A nickname unlike its name is short (Jo, Chus, Enzo, Gigi): first names
+    // that share too little are asked about only when one of them is.
+    const bool nickname = forenames && std::min(a.size(), b.size()) <= kNicknameLength;
+    const int sound = (nickname || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
     if (sound >= kSoundsSame)
         return 2;
     if (sound >= kSoundsClose || jw >= kWeakSimilarity || isInitialOf(a, b) || isInitialOf(b, a) || wordsWithin(a, b))
@@ -264,7 +268,8 @@ std::int8_t Comparer::firstNameLevel(const Prepared &a, const Prepared &b, size_
     // Johannes).
     // MatchIt reads key words alone: a language whose keys are those already
     // compared has nothing to add.
-    for (size_t l = 0; l < 5 && level >= 3 && !lang; ++l) {
+    const bool shortName = std::min(m_list.text(a.firstName).size(), m_list.text(b.firstName).size()) <= kNicknameLength;
+    for (size_t l = 0; l < 5 && level >= 3 && !lang && shortName; ++l) {
         const int ka = a.firstNameKeyIn[l], kb = b.firstNameKeyIn[l];
         bool tried = ka == a.firstNameKey[0] && kb == b.firstNameKey[0];
         for (size_t k = 0; k < l && !tried; ++k)

@@ -24,10 +24,10 @@
 // Names are also compared crossed (first name against surname) and the
 // crossed reading is taken when it agrees better: entries typed the wrong way
 // round. Two contacts of the same language compare that language's keys,
-// others the engine language's. MatchIt is asked for every two first names
-// (a nickname need not look like its name: Chus / Jesús, Enzo / Vincenzo),
-// for other names only when the texts are close enough for it to matter; its
-// answers are kept per thread.
+// others the engine language's. MatchIt is asked for two first names one of
+// which is short (a nickname need not look like its name: Chus / Jesús, Enzo /
+// Vincenzo), for other names only when the texts are close enough for it to
+// matter; its answers are kept per thread.
 #include "lists/DedupePrepare.h"
 
 #include <vector>
