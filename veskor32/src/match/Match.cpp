@@ -265,8 +265,9 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         return kInitialMatch;
     bool skeleton = false;
     float s = letterSimilarity(fa, a.length, fb, b.length, masks, &skeleton);
-    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon).
-    if (skeleton) {
+    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon);
+    // a spelling marked as no list's is not one of them.
+    if (skeleton && !a.unplaced && !b.unplaced) {
         const Relations &known = relations();
         if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
             s = letterSimilarity(fa, a.length, fb, b.length, masks);
