@@ -1,13 +1,12 @@
 #include "match/Match.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "match/Assignment.h"
+#include "match/SlipCost.h"
 #include "match/Words.h"
-#include "text/Keyboard.h"
 
 namespace veskor::match {
 
@@ -83,87 +82,6 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
     }
 }
 
-// Key letters that spelling rules trade for one another, so that one slip in
-// the typed word makes the other rule fire: sch / sc / sh (X, S, K), ph / p
-// (F, P), g and c before e or i (J, G, K, S), final devoicing and -ig (K, G, H),
-// b / v and w / v, j / y / i, s / z.
-constexpr bool ruleRelated(char a, char b)
-{
-    const auto pair = [a, b](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
-    return pair('x', 's') || pair('x', 'k') || pair('k', 's') || pair('f', 'p') || pair('f', 'v') ||
-           pair('j', 'g') || pair('j', 'y') || pair('i', 'y') || pair('k', 'g') || pair('k', 'h') ||
-           pair('h', 'g') || pair('b', 'v') || pair('v', 'w') || pair('s', 'z') || pair('k', 'q') ||
-           pair('k', 'c') || pair('s', 'c') || pair('x', 'j');
-}
-
-// Edit costs in halves: a vowel the key keeps or drops, a silent h and a
-// letter a neighbouring rule writes instead cost half an edit, since a slip
-// that moves a vowel or breaks a digraph changes them beside the letter it hits.
-constexpr int kHalf = 1, kWhole = 2;
-inline int indelCost(char c) { return isVowel(c) || c == 'h' ? kHalf : kWhole; }
-// A vowel struck as the consonant beside it on the keyboard: the key then
-// keeps the next vowel instead (Walker / Wzlker: WALKR / WSLKER).
-bool struckForVowel(char vowel, char consonant)
-{
-    return isVowel(vowel) && !isVowel(consonant) && std::strchr(text::keyboardNeighbours(vowel), consonant);
-}
-
-int substitutionCost(char a, char b)
-{
-    if (a == b)
-        return 0;
-    return (isVowel(a) && isVowel(b)) || ruleRelated(a, b) || struckForVowel(a, b) || struckForVowel(b, a) ? kHalf
-                                                                                                        : kWhole;
-}
-
-// A slip inside sch / sh / ch breaks the digraph: its one key letter comes
-// out as an s and what is left of the rest (Schulz / Scuulz: XULZ / SKULZ).
-constexpr bool brokenDigraph(char digraph, const char *pair)
-{
-    return digraph == 'x' && pair[0] == 's' && (pair[1] == 'k' || pair[1] == 'h' || pair[1] == 'z' || pair[1] == 'c');
-}
-
-// One slip in the typed word, seen through the keys: at most one edit of a
-// consonant and one of the cheap kind, or three cheap ones.
-constexpr int kSlipCost = 2;
-constexpr int kMinWeightedSlipKey = 4;
-
-bool weightedSlip(const char *a, int na, const char *b, int nb)
-{
-    if (na > kMaxWordChars || nb > kMaxWordChars || (na < nb ? na : nb) < kMinWeightedSlipKey - 1 ||
-        (na > nb ? na : nb) < kMinWeightedSlipKey)
-        return false;
-    int rows[3][kMaxWordChars + 1];
-    int *prev2 = rows[0], *prev = rows[1], *row = rows[2];
-    prev[0] = 0;
-    for (int j = 1; j <= nb; ++j)
-        prev[j] = prev[j - 1] + indelCost(b[j - 1]);
-    for (int i = 1; i <= na; ++i) {
-        row[0] = prev[0] + indelCost(a[i - 1]);
-        int best = row[0];
-        for (int j = 1; j <= nb; ++j) {
-            int c = prev[j - 1] + substitutionCost(a[i - 1], b[j - 1]);
-            c = std::min(c, prev[j] + indelCost(a[i - 1]));
-            c = std::min(c, row[j - 1] + indelCost(b[j - 1]));
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                c = std::min(c, prev2[j - 2] + kWhole);
-            if (j > 1 && brokenDigraph(a[i - 1], b + j - 2))
-                c = std::min(c, prev[j - 2] + kHalf);
-            if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
-                c = std::min(c, prev2[j - 1] + kHalf);
-            row[j] = c;
-            best = std::min(best, c);
-        }
-        if (best > kSlipCost)
-            return false;
-        int *t = prev2;
-        prev2 = prev;
-        prev = row;
-        row = t;
-    }
-    return prev[nb] <= kSlipCost;
-}
-
 // Normalised edit distance, raised for a shared start (Winkler's observation:
 // names that start alike are more often the same).
 // *skeleton, when given, allows the raise for one slip (one edit, or a vowel
@@ -198,7 +116,7 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         *skeleton = true;
         s = kSkeletonSlip;
     }
-    if (skeleton && s < kSkeletonSlip && distance >= kSlipCost && distance <= kSlipCost + 1 && weightedSlip(a, na, b, nb)) {
+    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits && oneSlipApart(a, na, b, nb)) {
         *skeleton = true;
         s = kSkeletonSlip;
     }
