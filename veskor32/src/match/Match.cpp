@@ -56,7 +56,9 @@ constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c ==
 // A slip that drops, adds or moves a vowel moves which vowels a key keeps
 // (Davies / Dvies: DAVS / DVES; Baker / Bkaer: BAKR / BKAER) but leaves the
 // consonants: the same first letter and the same consonants after it, at
-// least kSkeletonConsonants of them, are one word slipped.
+// least kSkeletonConsonants of them, are one word slipped. A vowel moved
+// past a consonant may make another rule write it (Giraud / Griaud: JIRO /
+// GRIO, König / Köngi: KONIH / KONGI), so letters the rules trade count as one.
 constexpr int kSkeletonConsonants = 2;
 constexpr float kSkeletonSlip = 0.8f;
 // One edit between key words of this many letters or more is one slip.
@@ -66,8 +68,13 @@ constexpr int kSkeletonEdits = 2;
 
 bool sameSkeleton(const char *a, int na, const char *b, int nb)
 {
-    if (a[0] != b[0])
+    // A silent h is no first letter to trade (Cullen / Hollane: KULN / HOLN).
+    if (!sameOrRuleRelated(a[0], b[0]) || (a[0] != b[0] && (a[0] == 'h' || b[0] == 'h')))
         return false;
+    // An ending vowel more after a traded letter is another name's ending
+    // (Lang / Lange: LANK / LANGE), not a rule a slip made fire.
+    const bool endsInVowel = isVowel(a[na - 1]), otherEndsInVowel = isVowel(b[nb - 1]);
+    bool traded = false;
     int i = 1, j = 1, consonants = 0;
     for (;;) {
         while (i < na && isVowel(a[i]))
@@ -75,9 +82,11 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
         while (j < nb && isVowel(b[j]))
             ++j;
         if (i == na || j == nb)
-            return i == na && j == nb && consonants >= kSkeletonConsonants;
-        if (a[i++] != b[j++])
+            return i == na && j == nb && consonants >= kSkeletonConsonants &&
+                   !(traded && endsInVowel != otherEndsInVowel);
+        if (!sameOrRuleRelated(a[i], b[j]))
             return false;
+        traded = a[i++] != b[j++];
         ++consonants;
     }
 }

@@ -155,4 +155,10 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
     return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
 }
 
+bool sameOrRuleRelated(char a, char b)
+{
+    const int i = letter(a), j = letter(b);
+    return a == b || (i >= 0 && j >= 0 && costs().substitution[i][j] == kHalf && !isVowel(a) && !isVowel(b));
+}
+
 }  // namespace veskor::match

@@ -12,4 +12,8 @@ inline constexpr int kMaxSlipEdits = 3;
 
 bool oneSlipApart(const char *a, int na, const char *b, int nb);
 
+// Whether two consonant key letters are one, or letters that spelling rules
+// trade for one another (X / S, J / G, H / K...).
+bool sameOrRuleRelated(char a, char b);
+
 }  // namespace veskor::match
