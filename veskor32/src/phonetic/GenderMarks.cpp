@@ -13,6 +13,7 @@
 #include "dict/Forenames.h"
 #include "dict/Store.h"
 #include "match/EditDistance.h"
+#include "match/Relations.h"
 #include "phonetic/Phonetic.h"
 
 namespace veskor::phonetic {
@@ -34,6 +35,8 @@ struct Marks {
         std::string folded;
         int gender;              // bit 1 a man's, bit 2 a woman's
         std::uint64_t plainKey;  // hash of its plain key word
+        std::string plain;       // its plain key word, lower-case
+        std::uint64_t listed = 0;  // its key word with its marks, as scoring hashes it
     };
     std::vector<Form> forms;
     std::vector<std::uint64_t> deleteHashes;  // sorted
@@ -78,7 +81,10 @@ std::unique_ptr<Marks> build(Lang lang)
         if (fk.empty() || fk.size() > match::kMaxWordChars)
             return;
         const auto index = static_cast<std::uint32_t>(marks->forms.size());
-        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n)});
+        std::string plain(key, static_cast<size_t>(n));
+        for (char &c : plain)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n), std::move(plain)});
         deletes.emplace_back(foldedHash(fk.data(), static_cast<int>(fk.size())), index);
         char d[match::kMaxWordChars];
         for (size_t leftOut = 0; leftOut < fk.size(); ++leftOut) {
@@ -135,6 +141,16 @@ std::unique_ptr<Marks> build(Lang lang)
                                         static_cast<char>(fk[vowel] - 'a' + 'A'));
         }
     }
+    // Each form's key word as GeneratePHK writes it, marks and all.
+    for (Marks::Form &f : marks->forms) {
+        std::string listed = f.plain;
+        const int n = static_cast<int>(f.folded.size());
+        if (std::binary_search(marks->feminine.begin(), marks->feminine.end(), foldedHash(f.folded.data(), n)))
+            listed.push_back('e');
+        if (const auto d = marks->distinct.find(foldedHash(f.folded.data(), n)); d != marks->distinct.end())
+            listed.push_back(static_cast<char>(d->second - 'A' + 'a'));
+        f.listed = match::Relations::hashOf(listed.data(), static_cast<int>(listed.size()));
+    }
     return marks;
 }
 
@@ -150,6 +166,16 @@ const Marks &marksFor(Lang lang)
         s.loaded[i].store(s.owned[i].get(), std::memory_order_release);
     }
     return *s.owned[i];
+}
+
+// A plain key word (upper-case) hashed as scoring hashes its folded letters.
+std::uint64_t scoredHash(const char *key, int length)
+{
+    char folded[match::kMaxWordChars];
+    const int n = std::min(length, match::kMaxWordChars);
+    for (int i = 0; i < n; ++i)
+        folded[i] = static_cast<char>(key[i] >= 'A' && key[i] <= 'Z' ? key[i] - 'A' + 'a' : key[i]);
+    return match::Relations::hashOf(folded, n);
 }
 
 }  // namespace
@@ -191,6 +217,9 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
     if (keyed == m.keyGenders.end() || length < 2 || length > match::kMaxWordChars)
         return false;
     const int keySexes = keyed->second;
+    const std::uint64_t scored = scoredHash(key, keyLength);
+    const match::Relations &related = match::relations();
+    bool readsAsKeyed = false, heldApart = false;
     match::PatternMasks masks;
     match::buildMasks(folded, length, masks);
     char d[match::kMaxWordChars];
@@ -210,12 +239,22 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
             if (f.plainKey == keyHash && (keySexes & ~f.gender))
                 return true;
             slipSexes |= f.gender;
+            readsAsKeyed |= f.plainKey == keyHash;
+            if (!heldApart && f.plainKey != keyHash) {
+                const match::Relation r = related.between(scored, f.listed);
+                heldApart = r == match::Relation::OtherGender || r == match::Relation::OtherName;
+            }
         }
     }
     // One sex's name slipped into the key of the other's only (Edin: Edwin,
     // keyed like Edna); a slip as near a name of the key's own sex (Filipe:
     // Filip, Filipa) reads as that one.
-    return (slipSexes & ~keySexes) && !(slipSexes & keySexes);
+    if ((slipSexes & ~keySexes) && !(slipSexes & keySexes))
+        return true;
+    // A slip of a name keyed like no name it is one slip from, into the key
+    // of a person that name is held apart from (Maryaret: Margaret, keyed
+    // like Mart), tells nothing of that person either.
+    return heldApart && !readsAsKeyed;
 }
 
 void releaseGenderMarks()
