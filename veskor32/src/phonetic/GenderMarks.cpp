@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <atomic>
+#include <cstring>
 #include <unordered_map>
 #include <memory>
 #include <mutex>
@@ -168,6 +169,14 @@ const Marks &marksFor(Lang lang)
     return *s.owned[i];
 }
 
+// A letter added after a whole name, not doubling its last, makes another
+// name of it (Frank / Franke), not a slip.
+bool endingAdded(const char *folded, int length, const std::string &name)
+{
+    const auto n = static_cast<int>(name.size());
+    return length == n + 1 && folded[n] != folded[n - 1] && std::memcmp(folded, name.data(), name.size()) == 0;
+}
+
 // A plain key word (upper-case) hashed as scoring hashes its folded letters.
 std::uint64_t scoredHash(const char *key, int length)
 {
@@ -203,22 +212,19 @@ char distinctNameMark(Lang lang, const char *folded, int length)
     return it == d.end() ? 0 : it->second;
 }
 
-bool isForenameKey(Lang lang, const char *key, int keyLength)
-{
-    const auto &k = marksFor(lang).keyGenders;
-    return k.find(foldedHash(key, keyLength)) != k.end();
-}
-
 bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
 {
     const Marks &m = marksFor(lang);
     const std::uint64_t keyHash = foldedHash(key, keyLength);
     const auto keyed = m.keyGenders.find(keyHash);
-    if (keyed == m.keyGenders.end() || length < 2 || length > match::kMaxWordChars)
-        return false;
-    const int keySexes = keyed->second;
     const std::uint64_t scored = scoredHash(key, keyLength);
     const match::Relations &related = match::relations();
+    // A key no forename of the language has may still be held apart from
+    // one, through a name of another language keyed alike (Juliennd: JULIEN).
+    if ((keyed == m.keyGenders.end() && related.partnersOf(scored).count == 0) || length < 2 ||
+        length > match::kMaxWordChars)
+        return false;
+    const int keySexes = keyed == m.keyGenders.end() ? 0 : keyed->second;
     bool readsAsKeyed = false, heldApart = false;
     match::PatternMasks masks;
     match::buildMasks(folded, length, masks);
@@ -240,7 +246,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
                 return true;
             slipSexes |= f.gender;
             readsAsKeyed |= f.plainKey == keyHash;
-            if (!heldApart && f.plainKey != keyHash) {
+            if (!heldApart && f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
                 const match::Relation r = related.between(scored, f.listed);
                 heldApart = r == match::Relation::OtherGender || r == match::Relation::OtherName;
             }
@@ -249,7 +255,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
     // One sex's name slipped into the key of the other's only (Edin: Edwin,
     // keyed like Edna); a slip as near a name of the key's own sex (Filipe:
     // Filip, Filipa) reads as that one.
-    if ((slipSexes & ~keySexes) && !(slipSexes & keySexes))
+    if (keySexes && (slipSexes & ~keySexes) && !(slipSexes & keySexes))
         return true;
     // A slip of a name keyed like no name it is one slip from, into the key
     // of a person that name is held apart from (Maryaret: Margaret, keyed
