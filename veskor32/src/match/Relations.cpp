@@ -364,15 +364,17 @@ void Relations::index()
         const auto first = static_cast<std::uint32_t>(partners_.size());
         std::uint64_t bloom = 0;
         std::uint32_t letters = 0;
+        bool apart = false;
         for (; k < all.size() && all[k].first == word; ++k) {
             partners_.push_back(all[k].second);
             bloom |= std::uint64_t{1} << (all[k].second.word & 63);
             letters |= 1u << letterBit(all[k].second.first);
+            apart |= all[k].second.relation == Relation::OtherGender || all[k].second.relation == Relation::OtherName;
         }
         size_t i = word & (slots - 1);
         while (partnerSlots_[i].word != 0)
             i = (i + 1) & (slots - 1);
-        partnerSlots_[i] = {word, first, static_cast<std::uint32_t>(partners_.size()) - first, bloom, letters};
+        partnerSlots_[i] = {word, first, static_cast<std::uint32_t>(partners_.size()) - first, bloom, letters, apart};
     }
     pairs_.clear();
     pairs_.shrink_to_fit();
@@ -389,7 +391,7 @@ Relations::Partners Relations::partnersOf(std::uint64_t word) const
         if (s.word == 0)
             return {};
         if (s.word == word)
-            return {partners_.data() + s.first, static_cast<int>(s.count), s.bloom, s.firstLetters};
+            return {partners_.data() + s.first, static_cast<int>(s.count), s.bloom, s.firstLetters, s.apart};
     }
 }
 

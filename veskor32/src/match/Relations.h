@@ -48,6 +48,7 @@ public:
         int count = 0;
         std::uint64_t bloom = 0;       // one bit per partner, by the low bits of its hash
         std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
+        bool apart = false;              // some partner is another person (OtherGender, OtherName)
         // Whether a word starting with this folded letter may be a partner.
         bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
         // Partners are sorted by word: a known name has dozens (its slips).
@@ -99,6 +100,7 @@ private:
         std::uint32_t first = 0, count = 0;
         std::uint64_t bloom = 0;
         std::uint32_t firstLetters = 0;
+        bool apart = false;
     };
     std::vector<Slot> partnerSlots_;  // open addressing: one cache line per lookup
     std::vector<std::uint64_t> keys_;  // 0: empty slot

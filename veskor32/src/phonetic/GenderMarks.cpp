@@ -221,7 +221,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
     const match::Relations &related = match::relations();
     // A key no forename of the language has may still be held apart from
     // one, through a name of another language keyed alike (Juliennd: JULIEN).
-    if ((keyed == m.keyGenders.end() && related.partnersOf(scored).count == 0) || length < 2 ||
+    if ((keyed == m.keyGenders.end() && !related.partnersOf(scored).apart) || length < 2 ||
         length > match::kMaxWordChars)
         return false;
     const int keySexes = keyed == m.keyGenders.end() ? 0 : keyed->second;
