@@ -179,7 +179,7 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
             return kSameName;
         if ((r == Relation::OtherGender || r == Relation::OtherName) && !a.unplaced && !b.unplaced)
             return kOtherGender;
-        if (r == Relation::Slip)
+        if (r == Relation::Slip || (r == Relation::SlipIfUnknown && (a.unplaced || b.unplaced)))
             return kSlip;
     }
     if (a.truncated || b.truncated) {

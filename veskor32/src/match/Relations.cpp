@@ -266,11 +266,12 @@ void addSlips(Relations &r, Lang lang)
             // keys as its letters sound (no number, no word cut short).
             forEachSlip(form, [&](const std::string &slip) {
                 const std::string k = hasVowel(slip) ? soundsOf(slip, encoder) : keyWord(slip, lang, false);
-                if (k.size() < kMinSlipKey || known.count(k))
+                if (k.size() < kMinSlipKey)
                     return;
+                const Relation r2 = known.count(k) ? Relation::SlipIfUnknown : Relation::Slip;
                 for (const Prepared &t : targets)
                     if (k[0] != t.key[0] || alike(k, t) < kSlipAlike)
-                        r.add(k, t.key, Relation::Slip);
+                        r.add(k, t.key, r2);
             });
         }
     }
@@ -313,11 +314,18 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
 {
     const std::uint64_t a = hashOf(wordA.data(), static_cast<int>(wordA.size()));
     const std::uint64_t b = hashOf(wordB.data(), static_cast<int>(wordB.size()));
-    if (between(a, b) != Relation::None)
-        return;  // the first relation found wins: a nickname before a look-alike
+    const std::uint64_t k = pairKey(a, b);
+    if (const Relation known = between(a, b); known != Relation::None) {
+        // The first relation found wins (a nickname before a look-alike), but
+        // a slip in one language is not undone by a known name in another.
+        if (known == Relation::SlipIfUnknown && r == Relation::Slip)
+            for (size_t i = k & (keys_.size() - 1); keys_[i] != 0; i = (i + 1) & (keys_.size() - 1))
+                if (keys_[i] == k)
+                    values_[i] = r;
+        return;
+    }
     if ((used_ + 1) * 2 > keys_.size())
         grow();
-    const std::uint64_t k = pairKey(a, b);
     size_t i = k & (keys_.size() - 1);
     while (keys_[i] != 0)
         i = (i + 1) & (keys_.size() - 1);

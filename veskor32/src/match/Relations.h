@@ -19,7 +19,9 @@ namespace veskor::match {
 // typing slip that keys apart from it (Sophie / Sopihe, Hans / Hsns).
 // OtherName: two names of the same sex that would key alike but for the mark
 // the later one takes (John / Jonah): two people, like OtherGender.
-enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName };
+// SlipIfUnknown: a slip that keys like another known name (Bettyy: BET, like
+// Bet); the name it was only where the spelling is marked as no list's.
+enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName, SlipIfUnknown };
 
 class Relations {
 public:
