@@ -177,9 +177,10 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         const Relation r = y.partners[j].find(hashes.of(x.words, i));
         if (r == Relation::SameName)
             return kSameName;
-        if ((r == Relation::OtherGender || r == Relation::OtherName) && !a.unplaced && !b.unplaced)
+        const bool unknownSpelling = a.unplaced || b.unplaced;
+        if (holdsApart(r) && !unknownSpelling)
             return kOtherGender;
-        if (r == Relation::Slip || (r == Relation::SlipIfUnknown && (a.unplaced || b.unplaced)))
+        if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
             return kSlip;
     }
     if (a.truncated || b.truncated) {

@@ -317,11 +317,16 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
     const std::uint64_t k = pairKey(a, b);
     if (const Relation known = between(a, b); known != Relation::None) {
         // The first relation found wins (a nickname before a look-alike), but
-        // a slip in one language is not undone by a known name in another.
-        if (known == Relation::SlipIfUnknown && r == Relation::Slip)
-            for (size_t i = k & (keys_.size() - 1); keys_[i] != 0; i = (i + 1) & (keys_.size() - 1))
-                if (keys_[i] == k)
-                    values_[i] = r;
+        // a slip in one language is not undone by a known name in another, and
+        // two people whose keys a slip joins stay two only while both are known.
+        const bool slip = r == Relation::Slip || r == Relation::SlipIfUnknown;
+        const Relation upgraded = known == Relation::SlipIfUnknown && r == Relation::Slip ? r
+                                  : known != Relation::SameName && holdsApart(known) && slip
+                                      ? Relation::ApartUnlessSlip
+                                      : known;
+        for (size_t i = k & (keys_.size() - 1); upgraded != known && keys_[i] != 0; i = (i + 1) & (keys_.size() - 1))
+            if (keys_[i] == k)
+                values_[i] = upgraded;
         return;
     }
     if ((used_ + 1) * 2 > keys_.size())
@@ -377,7 +382,7 @@ void Relations::index()
             partners_.push_back(all[k].second);
             bloom |= std::uint64_t{1} << (all[k].second.word & 63);
             letters |= 1u << letterBit(all[k].second.first);
-            apart |= all[k].second.relation == Relation::OtherGender || all[k].second.relation == Relation::OtherName;
+            apart |= holdsApart(all[k].second.relation);
         }
         size_t i = word & (slots - 1);
         while (partnerSlots_[i].word != 0)

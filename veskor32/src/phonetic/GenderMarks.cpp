@@ -248,7 +248,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
             readsAsKeyed |= f.plainKey == keyHash;
             if (!heldApart && f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
                 const match::Relation r = related.between(scored, f.listed);
-                heldApart = r == match::Relation::OtherGender || r == match::Relation::OtherName;
+                heldApart = match::holdsApart(r);
             }
         }
     }
