@@ -59,12 +59,15 @@ Costs makeCosts()
     }
     for (const char *pair : kRelated)
         halve(c, pair[0], pair[1]);
-    // A vowel struck as the consonant beside it on the keyboard: the key then
-    // keeps the next vowel instead (Walker / Wzlker: WALKR / WSLKER).
+    // A vowel struck as the consonant beside it on the keyboard, or as the
+    // letter the key writes for it (q as K, z as S, w as V): the key then keeps
+    // the next vowel instead (Walker / Wzlker: WALKR / WSLKER).
     for (const char vowel : {'a', 'e', 'i', 'o', 'u', 'y'})
         for (const char *n = text::keyboardNeighbours(vowel); *n; ++n)
-            if (!isVowel(*n))
+            if (!isVowel(*n)) {
                 halve(c, vowel, *n);
+                halve(c, vowel, *n == 'q' ? 'k' : *n == 'z' ? 's' : *n == 'w' ? 'v' : *n);
+            }
     return c;
 }
 
