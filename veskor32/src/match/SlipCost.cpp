@@ -94,8 +94,12 @@ int substitutionCost(const Costs &c, char x, char y)
 
 // A slip inside sch / sh / ch breaks the digraph: its one key letter comes
 // out as an s and what is left of the rest (Schulz / Scuulz: XULZ / SKULZ).
+// So does a slip inside au / eau / oi, a vowel in the key that comes out as
+// two (Moreau / Moreua: MORO / MOREA).
 constexpr bool brokenDigraph(char digraph, const char *pair)
 {
+    if (isVowel(digraph))
+        return isVowel(pair[0]) && isVowel(pair[1]);
     return digraph == 'x' && pair[0] == 's' && (pair[1] == 'k' || pair[1] == 'h' || pair[1] == 'z' || pair[1] == 'c');
 }
 
