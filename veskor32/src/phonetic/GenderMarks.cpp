@@ -177,6 +177,20 @@ bool endingAdded(const char *folded, int length, const std::string &name)
     return length == n + 1 && folded[n] != folded[n - 1] && std::memcmp(folded, name.data(), name.size()) == 0;
 }
 
+// Keys more than one edit in five apart do not score as one name without the
+// slip relations (Antonia / Atonia: ANTNE / ATN); closer ones do (Jacopo /
+// Jacomo: JAKOPO / JAKOMO).
+constexpr int kLettersPerEdit = 5;
+
+bool keysApart(const match::PatternMasks &key, int keyLength, const std::string &other)
+{
+    const int n = static_cast<int>(other.size());
+    if (n == 0 || n > match::kMaxWordChars)
+        return true;
+    const int d = match::osaDistance(key, keyLength, other.data(), n);
+    return kLettersPerEdit * d > std::max(keyLength, n);
+}
+
 // A plain key word (upper-case) hashed as scoring hashes its folded letters.
 std::uint64_t scoredHash(const char *key, int length)
 {
@@ -225,9 +239,14 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
         length > match::kMaxWordChars)
         return false;
     const int keySexes = keyed == m.keyGenders.end() ? 0 : keyed->second;
-    bool readsAsKeyed = false, heldApart = false;
-    match::PatternMasks masks;
+    bool readsAsKeyed = false, heldApart = false, keyedAsAnother = false;
+    match::PatternMasks masks, keyMasks;
     match::buildMasks(folded, length, masks);
+    char lowerKey[match::kMaxWordChars];
+    const int k = std::min(keyLength, match::kMaxWordChars);
+    for (int i = 0; i < k; ++i)
+        lowerKey[i] = static_cast<char>(key[i] >= 'A' && key[i] <= 'Z' ? key[i] - 'A' + 'a' : key[i]);
+    match::buildMasks(lowerKey, k, keyMasks);
     char d[match::kMaxWordChars];
     int slipSexes = 0;
     for (int leftOut = -1; leftOut < length; ++leftOut) {
@@ -246,9 +265,9 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
                 return true;
             slipSexes |= f.gender;
             readsAsKeyed |= f.plainKey == keyHash;
-            if (!heldApart && f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
-                const match::Relation r = related.between(scored, f.listed);
-                heldApart = match::holdsApart(r);
+            if (f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
+                heldApart = heldApart || match::holdsApart(related.between(scored, f.listed));
+                keyedAsAnother = keyedAsAnother || (keySexes && keysApart(keyMasks, k, f.plain));
             }
         }
     }
@@ -259,8 +278,11 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
         return true;
     // A slip of a name keyed like no name it is one slip from, into the key
     // of a person that name is held apart from (Maryaret: Margaret, keyed
-    // like Mart), tells nothing of that person either.
-    return heldApart && !readsAsKeyed;
+    // like Mart), or into another name's key too far from its own to score
+    // as one (Atonia: Antonia, keyed like Aton), tells nothing of that person
+    // either: an unknown spelling, taken for the name slipped where a slip
+    // keys like that.
+    return (heldApart || keyedAsAnother) && !readsAsKeyed;
 }
 
 void releaseGenderMarks()
