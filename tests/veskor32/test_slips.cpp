@@ -72,7 +72,7 @@ TEST(SlipContract, MistypedNicknameMeetsItsName)
         // The slip keys like another known name (BET, JIN, JEN, XAN), but its
         // spelling is no list's: it is the nickname slipped.
         {"Betty", "Bettyy", 1}, {"Ginny", "Giny", 1}, {"Jenny", "Jennny", 1}, {"Shaun", "Shan", 1},
-        {"Michi", "Mici", 3},
+        {"Michi", "Mici", 3},   {"Becky", "Becy", 1}, {"Antonia", "Atonia", 1}, {"Amanda", "Aanda", 1},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
