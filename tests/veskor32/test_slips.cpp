@@ -73,6 +73,8 @@ TEST(SlipContract, MistypedNicknameMeetsItsName)
         // spelling is no list's: it is the nickname slipped.
         {"Betty", "Bettyy", 1}, {"Ginny", "Giny", 1}, {"Jenny", "Jennny", 1}, {"Shaun", "Shan", 1},
         {"Michi", "Mici", 3},   {"Becky", "Becy", 1}, {"Antonia", "Atonia", 1}, {"Amanda", "Aanda", 1},
+        // A nickname of a name of two words meets it whole (Chema: José María).
+        {"Chema", "Chea", 5},   {"Chema", "Chemaa", 5}, {"Maite", "Miate", 5},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;

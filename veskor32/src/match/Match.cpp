@@ -1,5 +1,6 @@
 #include "match/Match.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -230,6 +231,28 @@ bool sameNumbers(const Words &x, const Words &y)
     }
 }
 
+// A nickname, or one slipped, against the name of several words it stands
+// for (Chema, Chea / José María): one word on one side, all the other's words
+// run together.
+float nicknameOfWholeName(const Words &x, const Words &y)
+{
+    if ((x.count == 1) == (y.count == 1) || x.foldedLength > kMaxWordChars || y.foldedLength > kMaxWordChars)
+        return 0;
+    const Words &single = x.count == 1 ? x : y;
+    const Relations &known = relations();
+    if (single.word[0].numeric || !known.mayRelate(x.folded, x.foldedLength) ||
+        !known.mayRelate(y.folded, y.foldedLength))
+        return 0;
+    const Relation r = known.between(Relations::hashOf(x.folded, x.foldedLength),
+                                     Relations::hashOf(y.folded, y.foldedLength));
+    const bool unknownSpelling = single.word[0].unplaced;
+    if (r == Relation::SameName)
+        return kSameName;
+    return r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling)
+               ? kSlip
+               : 0;
+}
+
 float joinedSimilarity(const Words &x, const PreparedWords &y)
 {
     // Only where the split is the difference: the word counts differ and the
@@ -339,7 +362,7 @@ int score(const char *text1, const char *text2)
     if (first.count == 0 || second->words.count == 0)
         return 0;
     const float words = similarity(Side{first, text1}, Side{second->words, raw2, second->partners, second->related}, second->masks);
-    const float joined = joinedSimilarity(first, *second);
+    const float joined = std::max(joinedSimilarity(first, *second), nicknameOfWholeName(first, second->words));
     const float s = words > joined ? words : joined;
     int result = s > 0 ? static_cast<int>(s * 100.0f + 0.5f) : 0;
     // 100 means byte-identical; anything else that rounds up stays just below.

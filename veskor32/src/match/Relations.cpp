@@ -40,8 +40,9 @@ Holder &holder()
 }
 
 // The key word GeneratePHK writes for a one-word form, folded as scoring folds
-// it; empty for forms that key to several words.
-std::string keyWord(const std::string &form, Lang lang, bool marks = true)
+// it; empty for forms that key to several words, unless joined: then their
+// key words run together, as scoring lays a text's words out.
+std::string keyWord(const std::string &form, Lang lang, bool marks = true, bool joined = false)
 {
     char key[256];
     if (marks)
@@ -50,9 +51,9 @@ std::string keyWord(const std::string &form, Lang lang, bool marks = true)
         phonetic::generatePlainKey(form.c_str(), lang, key, 255);
     std::string k;
     for (const char *p = key; *p; ++p) {
-        if (*p == ' ')
+        if (*p == ' ' && !joined)
             return {};
-        if (*p != '.' && *p != '?')
+        if (*p != '.' && *p != '?' && *p != ' ')
             k.push_back(static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p));
     }
     return k;
@@ -98,7 +99,7 @@ void addLanguage(Relations &r, Lang lang, int pass)
         }
         if (e.shared)
             continue;
-        const std::string canonical = keyWord(e.canonical, lang);
+        const std::string canonical = keyWord(e.canonical, lang, true, true);
         for (const std::string &form : e.forms) {
             const std::string k = keyWord(form, lang);
             if (k.empty())
@@ -249,7 +250,8 @@ void addSlips(Relations &r, Lang lang)
         const dict::Entry &e = names.entry(i);
         if (e.shared)
             continue;
-        const std::string canonical = keyWord(e.canonical, lang);
+        // A nickname of a name of two words (Chema: José María) meets it whole.
+        const std::string canonical = keyWord(e.canonical, lang, true, true);
         for (const std::string &form : e.forms) {
             if (form.size() < kMinSlipLetters || !oneWordOfLetters(form))
                 continue;
