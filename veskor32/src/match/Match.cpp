@@ -61,6 +61,10 @@ constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c ==
 // past a consonant may make another rule write it (Giraud / Griaud: JIRO /
 // GRIO, König / Köngi: KONIH / KONGI), so letters the rules trade count as one.
 constexpr int kSkeletonConsonants = 2;
+// A first letter that a rule wrote otherwise is evidence enough with one
+// consonant after it, in keys this long (Giraud / Griaud: JIRO / GRIO; not
+// Rossi / Russo).
+constexpr int kMinTradedKey = 4;
 constexpr float kSkeletonSlip = 0.8f;
 // One edit between key words of this many letters or more is one slip.
 constexpr int kMinSlipKey = 3;
@@ -75,6 +79,7 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
     // An ending vowel more after a traded letter is another name's ending
     // (Lang / Lange: LANK / LANGE), not a rule a slip made fire.
     const bool endsInVowel = isVowel(a[na - 1]), otherEndsInVowel = isVowel(b[nb - 1]);
+    const int shorter = na < nb ? na : nb;
     bool traded = false;
     int i = 1, j = 1, consonants = 0;
     for (;;) {
@@ -83,7 +88,7 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
         while (j < nb && isVowel(b[j]))
             ++j;
         if (i == na || j == nb)
-            return i == na && j == nb && consonants >= kSkeletonConsonants &&
+            return i == na && j == nb && consonants >= (a[0] != b[0] && shorter >= kMinTradedKey ? 1 : kSkeletonConsonants) &&
                    !(traded && endsInVowel != otherEndsInVowel);
         if (!sameOrRuleRelated(a[i], b[j]))
             return false;
