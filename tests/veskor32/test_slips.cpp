@@ -110,7 +110,8 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         {"Schmitz", "Shcmitz", 3},  {"Walker", "Wzlker", 1},    {"Weber", "Weer", 3},
         {"Konig", "Koing", 3},      {"Michelin", "Mcihelin", 2}, {"Greco", "Gerco", 4},
         {"Moreau", "Moreua", 2},    {"Michaud", "Michuad", 2},  {"Giraud", "Griaud", 2},
-        {"Tanner", "Tqnner", 1},    {"Mancini", "Mqncini", 4},
+        {"Tanner", "Tqnner", 1},    {"Mancini", "Mqncini", 4},  {"Schmitt", "Sdhmitt", 3},
+        {"Schmid", "Sxhmid", 3},
     };
     for (const Case &c : surnameSlips)
         EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;

@@ -103,43 +103,71 @@ constexpr bool brokenDigraph(char digraph, const char *pair)
     return digraph == 'x' && pair[0] == 's' && (pair[1] == 'k' || pair[1] == 'h' || pair[1] == 'z' || pair[1] == 'c');
 }
 
+// A slip that strikes the c or h of sch leaves an s and one or two other
+// consonants where the key had one letter (Schmitt / Sdhmitt: XMIT / SDMIT,
+// Schmid / Sxhmid: XMIT / SKSMIT): one whole slip.
+bool brokenTrigraph(char digraph, const char *letters, int n)
+{
+    if (digraph != 'x' || letters[0] != 's')
+        return false;
+    for (int i = 1; i < n; ++i)
+        if (isVowel(letters[i]) || letters[i] < 'a' || letters[i] > 'z')
+            return false;
+    return true;
+}
+
 // Weighted distance between two keys, or limit + 1 once it is over limit.
 // wholeSubstitution: what a letter replaced by an unrelated one costs.
 int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
 {
-    int rows[3][kMaxWordChars + 1];
-    int *prev2 = rows[0], *prev = rows[1], *row = rows[2];
+    // Rows i-3 .. i of the table: a broken sch reaches three letters back.
+    int rows[4][kMaxWordChars + 1];
+    int *back[4] = {rows[0], rows[1], rows[2], rows[3]};  // back[1] is row i-1
+    int *prev = back[1];
     prev[0] = 0;
     for (int j = 1; j <= nb; ++j)
         prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
+    int overLimit = 0;  // rows in a row whose best is over the limit
     for (int i = 1; i <= na; ++i) {
+        int *row = back[0];
+        prev = back[1];
+        int *prev2 = back[2], *prev3 = back[3];
         row[0] = prev[0] + indelCost(k, a[i - 1]);
         int best = row[0];
         for (int j = 1; j <= nb; ++j) {
             // A letter more or less at the end is another name's ending, not
             // a moved vowel (Lang / Lange, Bianchi / Bianchini).
-            const bool endA = i == na && j == nb, endB = j == nb && i == na;
+            const bool end = i == na && j == nb;
             const int sub = substitutionCost(k, a[i - 1], b[j - 1]);
             int c = prev[j - 1] + (sub == kWhole ? wholeSubstitution : sub);
-            c = std::min(c, prev[j] + (endA ? kWhole : indelCost(k, a[i - 1])));
-            c = std::min(c, row[j - 1] + (endB ? kWhole : indelCost(k, b[j - 1])));
+            c = std::min(c, prev[j] + (end ? kWhole : indelCost(k, a[i - 1])));
+            c = std::min(c, row[j - 1] + (end ? kWhole : indelCost(k, b[j - 1])));
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 c = std::min(c, prev2[j - 2] + kWhole);
             if (j > 1 && brokenDigraph(a[i - 1], b + j - 2))
                 c = std::min(c, prev[j - 2] + kHalf);
             if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
                 c = std::min(c, prev2[j - 1] + kHalf);
+            for (int n = 2; n <= 3; ++n) {
+                if (j >= n && brokenTrigraph(a[i - 1], b + j - n, n))
+                    c = std::min(c, prev[j - n] + kWhole);
+                if (i >= n && brokenTrigraph(b[j - 1], a + i - n, n))
+                    c = std::min(c, (n == 2 ? prev2 : prev3)[j - 1] + kWhole);
+            }
             row[j] = c;
             best = std::min(best, c);
         }
-        if (best > limit)
+        // Three rows over the limit: nothing later comes back under it.
+        overLimit = best > limit ? overLimit + 1 : 0;
+        if (overLimit == 3)
             return limit + 1;
-        int *t = prev2;
-        prev2 = prev;
-        prev = row;
-        row = t;
+        int *t = back[3];
+        back[3] = back[2];
+        back[2] = back[1];
+        back[1] = back[0];
+        back[0] = t;
     }
-    return std::min(prev[nb], limit + 1);
+    return std::min(back[1][nb], limit + 1);
 }
 
 }  // namespace
