@@ -181,6 +181,9 @@ bool endingAdded(const char *folded, int length, const std::string &name)
 // slip relations (Antonia / Atonia: ANTNE / ATN); closer ones do (Jacopo /
 // Jacomo: JAKOPO / JAKOMO).
 constexpr int kLettersPerEdit = 5;
+// Shorter words are one slip from too many names to be taken for one of
+// them rather than the name they key like (Lam: Liam).
+constexpr int kMinSlippedName = 5;
 
 bool keysApart(const match::PatternMasks &key, int keyLength, const std::string &other)
 {
@@ -267,7 +270,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
             readsAsKeyed |= f.plainKey == keyHash;
             if (f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
                 heldApart = heldApart || match::holdsApart(related.between(scored, f.listed));
-                keyedAsAnother = keyedAsAnother || (keySexes && keysApart(keyMasks, k, f.plain));
+                keyedAsAnother = keyedAsAnother || (keySexes && length >= kMinSlippedName && keysApart(keyMasks, k, f.plain));
             }
         }
     }
