@@ -171,6 +171,19 @@ struct LazyHashes {
     }
 };
 
+// What the forename relations say of two words, or -1 where they say nothing.
+// unknownSpelling: either word is marked as spelled as no list spells it.
+float relationSimilarity(Relation r, bool unknownSpelling)
+{
+    if (r == Relation::SameName)
+        return kSameName;
+    if (holdsApart(r) && !unknownSpelling)
+        return kOtherGender;
+    if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
+        return kSlip;
+    return -1;
+}
+
 float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMasks &masks, LazyHashes &hashes)
 {
     const Word &a = x.words.word[i], &b = y.words.word[j];
@@ -180,14 +193,9 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
     if (a.numeric && b.numeric)
         return kNumberMismatch;
     if (hashes.relations && y.partners[j].count && !a.numeric && y.partners[j].mayHold(fa[0])) {
-        const Relation r = y.partners[j].find(hashes.of(x.words, i));
-        if (r == Relation::SameName)
-            return kSameName;
-        const bool unknownSpelling = a.unplaced || b.unplaced;
-        if (holdsApart(r) && !unknownSpelling)
-            return kOtherGender;
-        if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
-            return kSlip;
+        const float s = relationSimilarity(y.partners[j].find(hashes.of(x.words, i)), a.unplaced || b.unplaced);
+        if (s >= 0)
+            return s;
     }
     if (a.truncated || b.truncated) {
         const float t = a.length < b.length ? (a.truncated ? truncationSimilarity(fa, a.length, fb, b.length) : 0)
@@ -248,14 +256,10 @@ float nicknameOfWholeName(const Words &x, const Words &y)
     if (single.word[0].numeric || !known.mayRelate(x.folded, x.foldedLength) ||
         !known.mayRelate(y.folded, y.foldedLength))
         return 0;
-    const Relation r = known.between(Relations::hashOf(x.folded, x.foldedLength),
-                                     Relations::hashOf(y.folded, y.foldedLength));
-    const bool unknownSpelling = single.word[0].unplaced;
-    if (r == Relation::SameName)
-        return kSameName;
-    return r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling)
-               ? kSlip
-               : 0;
+    const float s = relationSimilarity(known.between(Relations::hashOf(x.folded, x.foldedLength),
+                                                     Relations::hashOf(y.folded, y.foldedLength)),
+                                       single.word[0].unplaced);
+    return s > kOtherGender ? s : 0;
 }
 
 float joinedSimilarity(const Words &x, const PreparedWords &y)

@@ -323,9 +323,8 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
         // two people whose keys a slip joins stay two only while both are known.
         const bool slip = r == Relation::Slip || r == Relation::SlipIfUnknown;
         const Relation upgraded = known == Relation::SlipIfUnknown && r == Relation::Slip ? r
-                                  : known != Relation::SameName && holdsApart(known) && slip
-                                      ? Relation::ApartUnlessSlip
-                                      : known;
+                                  : holdsApart(known) && slip                            ? Relation::ApartUnlessSlip
+                                                                                         : known;
         for (size_t i = k & (keys_.size() - 1); upgraded != known && keys_[i] != 0; i = (i + 1) & (keys_.size() - 1))
             if (keys_[i] == k)
                 values_[i] = upgraded;
