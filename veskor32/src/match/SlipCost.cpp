@@ -1,6 +1,7 @@
 #include "match/SlipCost.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "match/EditDistance.h"
@@ -38,6 +39,7 @@ constexpr const char *kRelated[] = {"xs", "xk", "ks", "fp", "fv", "jg", "jy", "i
 struct Costs {
     unsigned char substitution[26][26];
     unsigned char indel[26];
+    std::uint32_t near[26];  // letters a letter is, or trades for at half an edit
 };
 
 int letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : -1; }
@@ -68,6 +70,10 @@ Costs makeCosts()
                 halve(c, vowel, *n);
                 halve(c, vowel, *n == 'q' ? 'k' : *n == 'z' ? 's' : *n == 'w' ? 'v' : *n);
             }
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b)
+            if (c.substitution[a][b] <= kHalf)
+                c.near[a] |= 1u << b;
     return c;
 }
 
@@ -116,6 +122,29 @@ bool brokenTrigraph(char digraph, const char *letters, int n)
     return true;
 }
 
+std::uint32_t letterSet(const char *w, int n)
+{
+    std::uint32_t set = 0;
+    for (int i = 0; i < n; ++i)
+        if (const int l = letter(w[i]); l >= 0)
+            set |= 1u << l;
+    return set;
+}
+
+// Consonants of a word that nothing in the other word is, or trades for:
+// each costs a whole edit, so two of them are more than one slip (a broken
+// sch that leaves two such letters is taken for two). Most pairs of a scan
+// stop here, before the table is filled.
+int strangers(const Costs &c, const char *w, int n, std::uint32_t other)
+{
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        const int l = letter(w[i]);
+        count += l < 0 || (!isVowel(w[i]) && w[i] != 'h' && !(c.near[l] & other));
+    }
+    return count;
+}
+
 // Weighted distance between two keys, or limit + 1 once it is over limit.
 // wholeSubstitution: what a letter replaced by an unrelated one costs.
 int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
@@ -127,6 +156,10 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
     prev[0] = 0;
     for (int j = 1; j <= nb; ++j)
         prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
+    // Only sch reaches three letters back; without it two rows over the
+    // limit end the search.
+    const bool sch = std::memchr(a, 'x', static_cast<size_t>(na)) || std::memchr(b, 'x', static_cast<size_t>(nb));
+    const int reach = sch ? 3 : 2;
     int overLimit = 0;  // rows in a row whose best is over the limit
     for (int i = 1; i <= na; ++i) {
         int *row = back[0];
@@ -148,7 +181,7 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
                 c = std::min(c, prev[j - 2] + kHalf);
             if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
                 c = std::min(c, prev2[j - 1] + kHalf);
-            for (int n = 2; n <= 3; ++n) {
+            for (int n = 2; sch && n <= 3; ++n) {
                 if (j >= n && brokenTrigraph(a[i - 1], b + j - n, n))
                     c = std::min(c, prev[j - n] + kWhole);
                 if (i >= n && brokenTrigraph(b[j - 1], a + i - n, n))
@@ -157,9 +190,10 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
             row[j] = c;
             best = std::min(best, c);
         }
-        // Three rows over the limit: nothing later comes back under it.
+        // As many rows over the limit as a step reaches back: nothing later
+        // comes back under it.
         overLimit = best > limit ? overLimit + 1 : 0;
-        if (overLimit == 3)
+        if (overLimit == reach)
             return limit + 1;
         int *t = back[3];
         back[3] = back[2];
@@ -187,6 +221,8 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
         return false;
     const bool endsAlike = longer >= kMinRewrittenKey && a[0] == b[0] && a[1] == b[1] && a[na - 1] == b[nb - 1];
     const int limit = endsAlike ? kRewrittenSlipCost : kSlipCost;
+    if (kWhole * std::max(strangers(c, a, na, letterSet(b, nb)), strangers(c, b, nb, letterSet(a, na))) > limit)
+        return false;
     return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
 }
 
