@@ -111,7 +111,7 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         {"Konig", "Koing", 3},      {"Michelin", "Mcihelin", 2}, {"Greco", "Gerco", 4},
         {"Moreau", "Moreua", 2},    {"Michaud", "Michuad", 2},  {"Giraud", "Griaud", 2},
         {"Tanner", "Tqnner", 1},    {"Mancini", "Mqncini", 4},  {"Schmitt", "Sdhmitt", 3},
-        {"Schmid", "Sxhmid", 3},
+        {"Schmid", "Sxhmid", 3},    {"K\xF6nig", "K\xF6ngi", 3}, {"Garc\xED" "a", "Gacr\xED" "a", 5},
     };
     for (const Case &c : surnameSlips)
         EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;

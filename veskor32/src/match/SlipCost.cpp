@@ -98,6 +98,13 @@ int substitutionCost(const Costs &c, char x, char y)
     return i < 0 || j < 0 ? kWhole : c.substitution[i][j];
 }
 
+// The same letter, or one a rule trades for it.
+bool near(const Costs &c, char x, char y)
+{
+    const int i = letter(x), j = letter(y);
+    return x == y || (i >= 0 && j >= 0 && ((c.near[i] >> j) & 1u));
+}
+
 // A slip inside sch / sh / ch breaks the digraph: its one key letter comes
 // out as an s and what is left of the rest (Schulz / Scuulz: XULZ / SKULZ).
 // So does a slip inside au / eau / oi, a vowel in the key that comes out as
@@ -175,7 +182,10 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
             int c = prev[j - 1] + (sub == kWhole ? wholeSubstitution : sub);
             c = std::min(c, prev[j] + (end ? kWhole : indelCost(k, a[i - 1])));
             c = std::min(c, row[j - 1] + (end ? kWhole : indelCost(k, b[j - 1])));
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+            // Two letters swapped, one of them written by another rule once
+            // moved (König / Köngi: KONIH / KONGI).
+            if (i > 1 && j > 1 && (a[i - 1] == b[j - 2] || a[i - 2] == b[j - 1]) && near(k, a[i - 1], b[j - 2]) &&
+                near(k, a[i - 2], b[j - 1]))
                 c = std::min(c, prev2[j - 2] + kWhole);
             if (j > 1 && brokenDigraph(a[i - 1], b + j - 2))
                 c = std::min(c, prev[j - 2] + kHalf);
