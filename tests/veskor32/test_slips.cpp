@@ -33,6 +33,10 @@ TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
         {"Christina", "Christna", 1}, {"Alexandra", "Alexandar", 1}, {"Danielle", "Daniell", 1},
         {"Danielle", "Danielel", 1},  {"Adriana", "Adrianaa", 1},    {"Christina", "Christnia", 1},
         {"Danielle", "Daniellle", 2}, {"Emmanuelle", "Emmannuelle", 2}, {"Dylan", "Dyan", 1},
+        // Keyed like a person the name is held apart from, not like a name it
+        // is one slip from; also through another language's name (JULIEN).
+        {"Margaret", "Maryaret", 1},  {"Theresa", "Therea", 1},       {"Julienne", "Juliennd", 2},
+        {"Mathieu", "Mathiue", 2},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
@@ -42,7 +46,8 @@ TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
     const Case people[] = {
         {"Christina", "Christian", 1}, {"Alexandra", "Alexander", 1}, {"Danielle", "Daniel", 1},
         {"Adriana", "Adrian", 1},      {"Danielle", "Daniel", 2},     {"Emmanuelle", "Emmanuel", 2},
-        {"Denise", "Denis", 2},       {"Dylan", "Diane", 1},
+        {"Denise", "Denis", 2},       {"Dylan", "Diane", 1},         {"Julien", "Julienne", 2},
+        {"Mathis", "Mathieu", 2},
     };
     for (const Case &c : people) {
         EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
@@ -51,6 +56,10 @@ TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
     // The known spellings keep their keys; only the unknown one carries the mark.
     EXPECT_EQ(forenameKey("Christian", 1), "KRISTN");
     EXPECT_EQ(forenameKey("Christna", 1), "KRISTN?");
+    EXPECT_EQ(forenameKey("Maryaret", 1), "MART?");
+    // A letter added after a whole name makes another name, no slip of it:
+    // the surname Franke keeps its key.
+    EXPECT_EQ(phk("Franke", 3), "FRANKE");
 }
 
 // A nickname keyed as its name on one side and mistyped on the other is still
@@ -60,13 +69,21 @@ TEST(SlipContract, MistypedNicknameMeetsItsName)
     const Case slips[] = {
         {"Hans", "Hsns", 3},  {"Fritz", "Frtiz", 3}, {"Lutz", "Luttz", 3}, {"Heinz", "Heiz", 3},
         {"Basti", "Basi", 3}, {"Gerd", "Grd", 3},    {"Achim", "Acihm", 3},
+        // The slip keys like another known name (BET, JIN, JEN, XAN), but its
+        // spelling is no list's: it is the nickname slipped.
+        {"Betty", "Bettyy", 1}, {"Ginny", "Giny", 1}, {"Jenny", "Jennny", 1}, {"Shaun", "Shan", 1},
+        {"Michi", "Mici", 3},   {"Antonia", "Atonia", 1}, {"Amanda", "Aanda", 1},
+        // A nickname of a name of two words meets it whole (Chema: José María).
+        {"Chema", "Chea", 5},   {"Chema", "Chemaa", 5}, {"Maite", "Miate", 5},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
         EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
     }
     // A slip that spells another known name is that name: Hanna is no Hans.
-    const Case people[] = {{"Hans", "Hanna", 3}, {"Karl", "Karla", 3}, {"Denise", "Denis", 2}};
+    // The known name that key belongs to stays another person.
+    const Case people[] = {{"Hans", "Hanna", 3}, {"Karl", "Karla", 3}, {"Denise", "Denis", 2},
+                           {"Gene", "Jenny", 1}, {"Gene", "Jennifer", 1}};
     for (const Case &c : people)
         EXPECT_LT(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
 }
@@ -84,10 +101,28 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;
         EXPECT_GE(forenames(c.b, c.a, c.lang), kDuplicate) << c.b << " / " << c.a;
     }
-    const Case surnameSlips[] = {{"Davies", "Dvies", 1}, {"Baker", "Bkaer", 1}, {"Robertson", "Rboertson", 1},
-                                 {"Gross", "Goss", 3},   {"Moreau", "Mreau", 2}};
+    // Through the keys a slip weighs by what the rules rewrite: a vowel kept
+    // or dropped, a broken sch, a vowel struck as the consonant beside it, a
+    // letter the rules trade for another, a dropped letter that drops one more.
+    const Case surnameSlips[] = {
+        {"Davies", "Dvies", 1},     {"Baker", "Bkaer", 1},      {"Robertson", "Rboertson", 1},
+        {"Gross", "Goss", 3},       {"Moreau", "Mreau", 2},     {"Schulz", "Scuulz", 3},
+        {"Schmitz", "Shcmitz", 3},  {"Walker", "Wzlker", 1},    {"Weber", "Weer", 3},
+        {"Konig", "Koing", 3},      {"Michelin", "Mcihelin", 2}, {"Greco", "Gerco", 4},
+        {"Moreau", "Moreua", 2},    {"Michaud", "Michuad", 2},  {"Giraud", "Griaud", 2},
+        {"Tanner", "Tqnner", 1},    {"Mancini", "Mqncini", 4},  {"Schmitt", "Sdhmitt", 3},
+        {"Schmid", "Sxhmid", 3},    {"K\xF6nig", "K\xF6ngi", 3}, {"Garc\xED" "a", "Gacr\xED" "a", 5},
+    };
     for (const Case &c : surnameSlips)
         EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
+    // Different surnames as alike stay apart: an ending added, a letter
+    // replaced with a vowel moved, a first letter that is no rule's.
+    const Case surnamesApart[] = {
+        {"Lang", "Lange", 3},     {"Fichter", "Fischer", 3}, {"Bauer", "Becker", 3}, {"Hartmann", "Hermann", 3},
+        {"Cullen", "Hollane", 1}, {"Rossi", "Russo", 4},     {"Dumont", "Durand", 2}, {"Maier", "Mueller", 3},
+    };
+    for (const Case &c : surnamesApart)
+        EXPECT_LT(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
     const Case apart[] = {
         {"Justin", "Justine", 1}, {"Roberto", "Roberta", 4}, {"Jens", "Jonas", 3},
         {"Mar\xEDn", "Moreno", 5}, {"Carsten", "Christian", 3}, {"Lena", "Lina", 3},

@@ -1,10 +1,12 @@
 #include "match/Match.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "match/Assignment.h"
+#include "match/SlipCost.h"
 #include "match/Words.h"
 
 namespace veskor::match {
@@ -55,8 +57,14 @@ constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c ==
 // A slip that drops, adds or moves a vowel moves which vowels a key keeps
 // (Davies / Dvies: DAVS / DVES; Baker / Bkaer: BAKR / BKAER) but leaves the
 // consonants: the same first letter and the same consonants after it, at
-// least kSkeletonConsonants of them, are one word slipped.
+// least kSkeletonConsonants of them, are one word slipped. A vowel moved
+// past a consonant may make another rule write it (Giraud / Griaud: JIRO /
+// GRIO, König / Köngi: KONIH / KONGI), so letters the rules trade count as one.
 constexpr int kSkeletonConsonants = 2;
+// A first letter that a rule wrote otherwise is evidence enough with one
+// consonant after it, in keys this long (Giraud / Griaud: JIRO / GRIO; not
+// Rossi / Russo).
+constexpr int kMinTradedKey = 4;
 constexpr float kSkeletonSlip = 0.8f;
 // One edit between key words of this many letters or more is one slip.
 constexpr int kMinSlipKey = 3;
@@ -65,8 +73,14 @@ constexpr int kSkeletonEdits = 2;
 
 bool sameSkeleton(const char *a, int na, const char *b, int nb)
 {
-    if (a[0] != b[0])
+    // A silent h is no first letter to trade (Cullen / Hollane: KULN / HOLN).
+    if (!sameOrRuleRelated(a[0], b[0]) || (a[0] != b[0] && (a[0] == 'h' || b[0] == 'h')))
         return false;
+    // An ending vowel more after a traded letter is another name's ending
+    // (Lang / Lange: LANK / LANGE), not a rule a slip made fire.
+    const bool endsInVowel = isVowel(a[na - 1]), otherEndsInVowel = isVowel(b[nb - 1]);
+    const int shorter = na < nb ? na : nb;
+    bool traded = false;
     int i = 1, j = 1, consonants = 0;
     for (;;) {
         while (i < na && isVowel(a[i]))
@@ -74,9 +88,11 @@ bool sameSkeleton(const char *a, int na, const char *b, int nb)
         while (j < nb && isVowel(b[j]))
             ++j;
         if (i == na || j == nb)
-            return i == na && j == nb && consonants >= kSkeletonConsonants;
-        if (a[i++] != b[j++])
+            return i == na && j == nb && consonants >= (a[0] != b[0] && shorter >= kMinTradedKey ? 1 : kSkeletonConsonants) &&
+                   !(traded && endsInVowel != otherEndsInVowel);
+        if (!sameOrRuleRelated(a[i], b[j]))
             return false;
+        traded = a[i++] != b[j++];
         ++consonants;
     }
 }
@@ -112,6 +128,10 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         s = kSkeletonSlip;
     }
     if (skeleton && s < kSkeletonSlip && distance <= kSkeletonEdits && sameSkeleton(a, na, b, nb)) {
+        *skeleton = true;
+        s = kSkeletonSlip;
+    }
+    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits && oneSlipApart(a, na, b, nb)) {
         *skeleton = true;
         s = kSkeletonSlip;
     }
@@ -151,6 +171,19 @@ struct LazyHashes {
     }
 };
 
+// What the forename relations say of two words, or -1 where they say nothing.
+// unknownSpelling: either word is marked as spelled as no list spells it.
+float relationSimilarity(Relation r, bool unknownSpelling)
+{
+    if (r == Relation::SameName)
+        return kSameName;
+    if (holdsApart(r) && !unknownSpelling)
+        return kOtherGender;
+    if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
+        return kSlip;
+    return -1;
+}
+
 float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMasks &masks, LazyHashes &hashes)
 {
     const Word &a = x.words.word[i], &b = y.words.word[j];
@@ -160,13 +193,9 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
     if (a.numeric && b.numeric)
         return kNumberMismatch;
     if (hashes.relations && y.partners[j].count && !a.numeric && y.partners[j].mayHold(fa[0])) {
-        const Relation r = y.partners[j].find(hashes.of(x.words, i));
-        if (r == Relation::SameName)
-            return kSameName;
-        if ((r == Relation::OtherGender || r == Relation::OtherName) && !a.unplaced && !b.unplaced)
-            return kOtherGender;
-        if (r == Relation::Slip)
-            return kSlip;
+        const float s = relationSimilarity(y.partners[j].find(hashes.of(x.words, i)), a.unplaced || b.unplaced);
+        if (s >= 0)
+            return s;
     }
     if (a.truncated || b.truncated) {
         const float t = a.length < b.length ? (a.truncated ? truncationSimilarity(fa, a.length, fb, b.length) : 0)
@@ -178,8 +207,9 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         return kInitialMatch;
     bool skeleton = false;
     float s = letterSimilarity(fa, a.length, fb, b.length, masks, &skeleton);
-    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon).
-    if (skeleton) {
+    // Two known names are two names, however alike (Jens / Jonas, Jan / Jon);
+    // a spelling marked as no list's is not one of them.
+    if (skeleton && !a.unplaced && !b.unplaced) {
         const Relations &known = relations();
         if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
             s = letterSimilarity(fa, a.length, fb, b.length, masks);
@@ -212,6 +242,24 @@ bool sameNumbers(const Words &x, const Words &y)
             std::memcmp(x.folded + a.folded, y.folded + b.folded, static_cast<size_t>(a.length)) != 0)
             return false;
     }
+}
+
+// A nickname, or one slipped, against the name of several words it stands
+// for (Chema, Chea / José María): one word on one side, all the other's words
+// run together.
+float nicknameOfWholeName(const Words &x, const Words &y)
+{
+    if ((x.count == 1) == (y.count == 1) || x.foldedLength > kMaxWordChars || y.foldedLength > kMaxWordChars)
+        return 0;
+    const Words &single = x.count == 1 ? x : y;
+    const Relations &known = relations();
+    if (single.word[0].numeric || !known.mayRelate(x.folded, x.foldedLength) ||
+        !known.mayRelate(y.folded, y.foldedLength))
+        return 0;
+    const float s = relationSimilarity(known.between(Relations::hashOf(x.folded, x.foldedLength),
+                                                     Relations::hashOf(y.folded, y.foldedLength)),
+                                       single.word[0].unplaced);
+    return s > kOtherGender ? s : 0;
 }
 
 float joinedSimilarity(const Words &x, const PreparedWords &y)
@@ -323,7 +371,7 @@ int score(const char *text1, const char *text2)
     if (first.count == 0 || second->words.count == 0)
         return 0;
     const float words = similarity(Side{first, text1}, Side{second->words, raw2, second->partners, second->related}, second->masks);
-    const float joined = joinedSimilarity(first, *second);
+    const float joined = std::max(joinedSimilarity(first, *second), nicknameOfWholeName(first, second->words));
     const float s = words > joined ? words : joined;
     int result = s > 0 ? static_cast<int>(s * 100.0f + 0.5f) : 0;
     // 100 means byte-identical; anything else that rounds up stays just below.

@@ -40,8 +40,9 @@ Holder &holder()
 }
 
 // The key word GeneratePHK writes for a one-word form, folded as scoring folds
-// it; empty for forms that key to several words.
-std::string keyWord(const std::string &form, Lang lang, bool marks = true)
+// it; empty for forms that key to several words, unless joined: then their
+// key words run together, as scoring lays a text's words out.
+std::string keyWord(const std::string &form, Lang lang, bool marks = true, bool joined = false)
 {
     char key[256];
     if (marks)
@@ -50,9 +51,9 @@ std::string keyWord(const std::string &form, Lang lang, bool marks = true)
         phonetic::generatePlainKey(form.c_str(), lang, key, 255);
     std::string k;
     for (const char *p = key; *p; ++p) {
-        if (*p == ' ')
+        if (*p == ' ' && !joined)
             return {};
-        if (*p != '.' && *p != '?')
+        if (*p != '.' && *p != '?' && *p != ' ')
             k.push_back(static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p));
     }
     return k;
@@ -98,7 +99,7 @@ void addLanguage(Relations &r, Lang lang, int pass)
         }
         if (e.shared)
             continue;
-        const std::string canonical = keyWord(e.canonical, lang);
+        const std::string canonical = keyWord(e.canonical, lang, true, true);
         for (const std::string &form : e.forms) {
             const std::string k = keyWord(form, lang);
             if (k.empty())
@@ -249,7 +250,8 @@ void addSlips(Relations &r, Lang lang)
         const dict::Entry &e = names.entry(i);
         if (e.shared)
             continue;
-        const std::string canonical = keyWord(e.canonical, lang);
+        // A nickname of a name of two words (Chema: José María) meets it whole.
+        const std::string canonical = keyWord(e.canonical, lang, true, true);
         for (const std::string &form : e.forms) {
             if (form.size() < kMinSlipLetters || !oneWordOfLetters(form))
                 continue;
@@ -266,11 +268,12 @@ void addSlips(Relations &r, Lang lang)
             // keys as its letters sound (no number, no word cut short).
             forEachSlip(form, [&](const std::string &slip) {
                 const std::string k = hasVowel(slip) ? soundsOf(slip, encoder) : keyWord(slip, lang, false);
-                if (k.size() < kMinSlipKey || known.count(k))
+                if (k.size() < kMinSlipKey)
                     return;
+                const Relation r2 = known.count(k) ? Relation::SlipIfUnknown : Relation::Slip;
                 for (const Prepared &t : targets)
                     if (k[0] != t.key[0] || alike(k, t) < kSlipAlike)
-                        r.add(k, t.key, Relation::Slip);
+                        r.add(k, t.key, r2);
             });
         }
     }
@@ -313,11 +316,22 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
 {
     const std::uint64_t a = hashOf(wordA.data(), static_cast<int>(wordA.size()));
     const std::uint64_t b = hashOf(wordB.data(), static_cast<int>(wordB.size()));
-    if (between(a, b) != Relation::None)
-        return;  // the first relation found wins: a nickname before a look-alike
+    const std::uint64_t k = pairKey(a, b);
+    if (const Relation known = between(a, b); known != Relation::None) {
+        // The first relation found wins (a nickname before a look-alike), but
+        // a slip in one language is not undone by a known name in another, and
+        // two people whose keys a slip joins stay two only while both are known.
+        const bool slip = r == Relation::Slip || r == Relation::SlipIfUnknown;
+        const Relation upgraded = known == Relation::SlipIfUnknown && r == Relation::Slip ? r
+                                  : holdsApart(known) && slip                            ? Relation::ApartUnlessSlip
+                                                                                         : known;
+        for (size_t i = k & (keys_.size() - 1); upgraded != known && keys_[i] != 0; i = (i + 1) & (keys_.size() - 1))
+            if (keys_[i] == k)
+                values_[i] = upgraded;
+        return;
+    }
     if ((used_ + 1) * 2 > keys_.size())
         grow();
-    const std::uint64_t k = pairKey(a, b);
     size_t i = k & (keys_.size() - 1);
     while (keys_[i] != 0)
         i = (i + 1) & (keys_.size() - 1);
@@ -364,15 +378,17 @@ void Relations::index()
         const auto first = static_cast<std::uint32_t>(partners_.size());
         std::uint64_t bloom = 0;
         std::uint32_t letters = 0;
+        bool apart = false;
         for (; k < all.size() && all[k].first == word; ++k) {
             partners_.push_back(all[k].second);
             bloom |= std::uint64_t{1} << (all[k].second.word & 63);
             letters |= 1u << letterBit(all[k].second.first);
+            apart |= holdsApart(all[k].second.relation);
         }
         size_t i = word & (slots - 1);
         while (partnerSlots_[i].word != 0)
             i = (i + 1) & (slots - 1);
-        partnerSlots_[i] = {word, first, static_cast<std::uint32_t>(partners_.size()) - first, bloom, letters};
+        partnerSlots_[i] = {word, first, static_cast<std::uint32_t>(partners_.size()) - first, bloom, letters, apart};
     }
     pairs_.clear();
     pairs_.shrink_to_fit();
@@ -389,7 +405,7 @@ Relations::Partners Relations::partnersOf(std::uint64_t word) const
         if (s.word == 0)
             return {};
         if (s.word == word)
-            return {partners_.data() + s.first, static_cast<int>(s.count), s.bloom, s.firstLetters};
+            return {partners_.data() + s.first, static_cast<int>(s.count), s.bloom, s.firstLetters, s.apart};
     }
 }
 

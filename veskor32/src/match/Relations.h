@@ -19,7 +19,18 @@ namespace veskor::match {
 // typing slip that keys apart from it (Sophie / Sopihe, Hans / Hsns).
 // OtherName: two names of the same sex that would key alike but for the mark
 // the later one takes (John / Jonah): two people, like OtherGender.
-enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName };
+// SlipIfUnknown: a slip that keys like another known name (Bettyy: BET, like
+// Bet); the name it was only where the spelling is marked as no list's.
+// ApartUnlessSlip: two people held apart (OtherGender, OtherName) whose keys
+// a slip also joins (Jennny: JEN, a man's key, and Jenny's name Jennifer):
+// two people when both spellings are known, the name slipped otherwise.
+enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName, SlipIfUnknown, ApartUnlessSlip };
+
+// Whether the relation holds two known spellings to be two people.
+constexpr bool holdsApart(Relation r)
+{
+    return r == Relation::OtherGender || r == Relation::OtherName || r == Relation::ApartUnlessSlip;
+}
 
 class Relations {
 public:
@@ -48,6 +59,7 @@ public:
         int count = 0;
         std::uint64_t bloom = 0;       // one bit per partner, by the low bits of its hash
         std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
+        bool apart = false;              // some partner is another person (holdsApart)
         // Whether a word starting with this folded letter may be a partner.
         bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
         // Partners are sorted by word: a known name has dozens (its slips).
@@ -99,6 +111,7 @@ private:
         std::uint32_t first = 0, count = 0;
         std::uint64_t bloom = 0;
         std::uint32_t firstLetters = 0;
+        bool apart = false;
     };
     std::vector<Slot> partnerSlots_;  // open addressing: one cache line per lookup
     std::vector<std::uint64_t> keys_;  // 0: empty slot

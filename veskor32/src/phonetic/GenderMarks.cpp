@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <atomic>
+#include <cstring>
 #include <unordered_map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "dict/Forenames.h"
 #include "dict/Store.h"
 #include "match/EditDistance.h"
+#include "match/Relations.h"
 #include "phonetic/Phonetic.h"
 
 namespace veskor::phonetic {
@@ -34,6 +36,8 @@ struct Marks {
         std::string folded;
         int gender;              // bit 1 a man's, bit 2 a woman's
         std::uint64_t plainKey;  // hash of its plain key word
+        std::string plain;       // its plain key word, lower-case
+        std::uint64_t listed = 0;  // its key word with its marks, as scoring hashes it
     };
     std::vector<Form> forms;
     std::vector<std::uint64_t> deleteHashes;  // sorted
@@ -78,7 +82,10 @@ std::unique_ptr<Marks> build(Lang lang)
         if (fk.empty() || fk.size() > match::kMaxWordChars)
             return;
         const auto index = static_cast<std::uint32_t>(marks->forms.size());
-        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n)});
+        std::string plain(key, static_cast<size_t>(n));
+        for (char &c : plain)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        marks->forms.push_back({fk, gender == 'M' ? 1 : 2, foldedHash(key, n), std::move(plain)});
         deletes.emplace_back(foldedHash(fk.data(), static_cast<int>(fk.size())), index);
         char d[match::kMaxWordChars];
         for (size_t leftOut = 0; leftOut < fk.size(); ++leftOut) {
@@ -135,6 +142,16 @@ std::unique_ptr<Marks> build(Lang lang)
                                         static_cast<char>(fk[vowel] - 'a' + 'A'));
         }
     }
+    // Each form's key word as GeneratePHK writes it, marks and all.
+    for (Marks::Form &f : marks->forms) {
+        std::string listed = f.plain;
+        const int n = static_cast<int>(f.folded.size());
+        if (std::binary_search(marks->feminine.begin(), marks->feminine.end(), foldedHash(f.folded.data(), n)))
+            listed.push_back('e');
+        if (const auto d = marks->distinct.find(foldedHash(f.folded.data(), n)); d != marks->distinct.end())
+            listed.push_back(static_cast<char>(d->second - 'A' + 'a'));
+        f.listed = match::Relations::hashOf(listed.data(), static_cast<int>(listed.size()));
+    }
     return marks;
 }
 
@@ -150,6 +167,41 @@ const Marks &marksFor(Lang lang)
         s.loaded[i].store(s.owned[i].get(), std::memory_order_release);
     }
     return *s.owned[i];
+}
+
+// A letter added after a whole name, not doubling its last, makes another
+// name of it (Frank / Franke), not a slip.
+bool endingAdded(const char *folded, int length, const std::string &name)
+{
+    const auto n = static_cast<int>(name.size());
+    return length == n + 1 && folded[n] != folded[n - 1] && std::memcmp(folded, name.data(), name.size()) == 0;
+}
+
+// Keys more than one edit in five apart do not score as one name without the
+// slip relations (Antonia / Atonia: ANTNE / ATN); closer ones do (Jacopo /
+// Jacomo: JAKOPO / JAKOMO).
+constexpr int kLettersPerEdit = 5;
+// Shorter words are one slip from too many names to be taken for one of
+// them rather than the name they key like (Lam: Liam).
+constexpr int kMinSlippedName = 5;
+
+bool keysApart(const match::PatternMasks &key, int keyLength, const std::string &other)
+{
+    const int n = static_cast<int>(other.size());
+    if (n == 0 || n > match::kMaxWordChars)
+        return true;
+    const int d = match::osaDistance(key, keyLength, other.data(), n);
+    return kLettersPerEdit * d > std::max(keyLength, n);
+}
+
+// A plain key word (upper-case) hashed as scoring hashes its folded letters.
+std::uint64_t scoredHash(const char *key, int length)
+{
+    char folded[match::kMaxWordChars];
+    const int n = std::min(length, match::kMaxWordChars);
+    for (int i = 0; i < n; ++i)
+        folded[i] = static_cast<char>(key[i] >= 'A' && key[i] <= 'Z' ? key[i] - 'A' + 'a' : key[i]);
+    return match::Relations::hashOf(folded, n);
 }
 
 }  // namespace
@@ -177,22 +229,27 @@ char distinctNameMark(Lang lang, const char *folded, int length)
     return it == d.end() ? 0 : it->second;
 }
 
-bool isForenameKey(Lang lang, const char *key, int keyLength)
-{
-    const auto &k = marksFor(lang).keyGenders;
-    return k.find(foldedHash(key, keyLength)) != k.end();
-}
-
 bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length)
 {
     const Marks &m = marksFor(lang);
     const std::uint64_t keyHash = foldedHash(key, keyLength);
     const auto keyed = m.keyGenders.find(keyHash);
-    if (keyed == m.keyGenders.end() || length < 2 || length > match::kMaxWordChars)
+    const std::uint64_t scored = scoredHash(key, keyLength);
+    const match::Relations &related = match::relations();
+    // A key no forename of the language has may still be held apart from
+    // one, through a name of another language keyed alike (Juliennd: JULIEN).
+    if ((keyed == m.keyGenders.end() && !related.partnersOf(scored).apart) || length < 2 ||
+        length > match::kMaxWordChars)
         return false;
-    const int keySexes = keyed->second;
-    match::PatternMasks masks;
+    const int keySexes = keyed == m.keyGenders.end() ? 0 : keyed->second;
+    bool readsAsKeyed = false, heldApart = false, keyedAsAnother = false;
+    match::PatternMasks masks, keyMasks;
     match::buildMasks(folded, length, masks);
+    char lowerKey[match::kMaxWordChars];
+    const int k = std::min(keyLength, match::kMaxWordChars);
+    for (int i = 0; i < k; ++i)
+        lowerKey[i] = static_cast<char>(key[i] >= 'A' && key[i] <= 'Z' ? key[i] - 'A' + 'a' : key[i]);
+    match::buildMasks(lowerKey, k, keyMasks);
     char d[match::kMaxWordChars];
     int slipSexes = 0;
     for (int leftOut = -1; leftOut < length; ++leftOut) {
@@ -210,12 +267,25 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
             if (f.plainKey == keyHash && (keySexes & ~f.gender))
                 return true;
             slipSexes |= f.gender;
+            readsAsKeyed |= f.plainKey == keyHash;
+            if (f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
+                heldApart = heldApart || match::holdsApart(related.between(scored, f.listed));
+                keyedAsAnother = keyedAsAnother || (keySexes && length >= kMinSlippedName && keysApart(keyMasks, k, f.plain));
+            }
         }
     }
     // One sex's name slipped into the key of the other's only (Edin: Edwin,
     // keyed like Edna); a slip as near a name of the key's own sex (Filipe:
     // Filip, Filipa) reads as that one.
-    return (slipSexes & ~keySexes) && !(slipSexes & keySexes);
+    if (keySexes && (slipSexes & ~keySexes) && !(slipSexes & keySexes))
+        return true;
+    // A slip of a name keyed like no name it is one slip from, into the key
+    // of a person that name is held apart from (Maryaret: Margaret, keyed
+    // like Mart), or into another name's key too far from its own to score
+    // as one (Atonia: Antonia, keyed like Aton), tells nothing of that person
+    // either: an unknown spelling, taken for the name slipped where a slip
+    // keys like that.
+    return (heldApart || keyedAsAnother) && !readsAsKeyed;
 }
 
 void releaseGenderMarks()

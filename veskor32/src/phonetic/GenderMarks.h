@@ -25,10 +25,8 @@ inline constexpr char kUnplacedMark = '?';
 
 // Whether the folded word is one slip (a letter dropped, added, replaced, two
 // swapped) from a one-word forename of one sex while its key word, given here
-// (upper-case, without marks), is the plain key of a forename of the other.
-// Whether the key word is the plain key of a man's or a woman's one-word forename.
-bool isForenameKey(Lang lang, const char *key, int keyLength);
-
+// (upper-case, without marks), is the plain key of a forename of the other,
+// or the key of a person scoring holds that forename apart from.
 bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *folded, int length);
 
 // The mark of a name that keys exactly like a different, more common name of

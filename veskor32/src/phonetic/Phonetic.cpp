@@ -184,7 +184,7 @@ const std::string *accentedForename(const dict::PhraseMatch &m, const Byte *s, s
 bool unplacedSpelling(Lang lang, const Byte *s, size_t len, size_t b, size_t e, const char *key, int n,
                       const dict::PhraseMatch &own)
 {
-    if ((own.entry && own.end >= e) || !isForenameKey(lang, key, n))
+    if (own.entry && own.end >= e)
         return false;
     char folded[dict::Dictionary::kMaxKey];
     const int f = text::appendFolded(s, b, e, folded, 0, dict::Dictionary::kMaxKey);

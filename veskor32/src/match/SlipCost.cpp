@@ -1,0 +1,245 @@
+#include "match/SlipCost.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "match/EditDistance.h"
+#include "text/Keyboard.h"
+
+namespace veskor::match {
+
+namespace {
+
+// Edit costs in halves: a vowel the key keeps or drops, a silent h and a
+// letter that a neighbouring rule writes instead cost half an edit, since a
+// slip that moves a vowel or breaks a digraph changes them beside the letter
+// it strikes.
+constexpr int kHalf = 1, kWhole = 2;
+
+// One edit of a consonant, or two of the cheap kind.
+constexpr int kSlipCost = 2;
+// A letter dropped that makes a rule drop or rewrite one more costs one
+// cheap edit more; it is taken only where both keys still start and end alike
+// (Weber / Weer: VEBER / VER), since different names of that length differ
+// there too (Bauer / Becker: BAUER / BEKER), and not for a letter replaced
+// (Fichter / Fischer: FIHTER / FIXER).
+constexpr int kRewrittenSlipCost = 3;
+constexpr int kMinKey = 4;
+constexpr int kMinRewrittenKey = 5;
+
+constexpr bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+
+// Key letters that spelling rules trade for one another: sch / sc / sh and
+// c (X, S, K, C), ph / pf / v (F, P, V), g and j before e or i (G, J, Y, X),
+// final devoicing and -ig (K, G, H), b / v, w / v, s / z, qu (K, Q).
+constexpr const char *kRelated[] = {"xs", "xk", "ks", "fp", "fv", "jg", "jy", "iy", "kg", "kh",
+                                    "hg", "bv", "vw", "sz", "kq", "kc", "sc", "xj"};
+
+struct Costs {
+    unsigned char substitution[26][26];
+    unsigned char indel[26];
+    std::uint32_t near[26];  // letters a letter is, or trades for at half an edit
+};
+
+int letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : -1; }
+
+void halve(Costs &c, char x, char y)
+{
+    const int i = letter(x), j = letter(y);
+    if (i >= 0 && j >= 0 && i != j)
+        c.substitution[i][j] = c.substitution[j][i] = kHalf;
+}
+
+Costs makeCosts()
+{
+    Costs c{};
+    for (int a = 0; a < 26; ++a) {
+        c.indel[a] = isVowel(static_cast<char>('a' + a)) || a == 'h' - 'a' ? kHalf : kWhole;
+        for (int b = 0; b < 26; ++b)
+            c.substitution[a][b] = a == b ? 0 : kWhole;
+    }
+    for (const char *pair : kRelated)
+        halve(c, pair[0], pair[1]);
+    // A vowel struck as the consonant beside it on the keyboard, or as the
+    // letter the key writes for it (q as K, z as S, w as V): the key then keeps
+    // the next vowel instead (Walker / Wzlker: WALKR / WSLKER).
+    for (const char vowel : {'a', 'e', 'i', 'o', 'u', 'y'})
+        for (const char *n = text::keyboardNeighbours(vowel); *n; ++n)
+            if (!isVowel(*n)) {
+                halve(c, vowel, *n);
+                halve(c, vowel, *n == 'q' ? 'k' : *n == 'z' ? 's' : *n == 'w' ? 'v' : *n);
+            }
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b)
+            if (c.substitution[a][b] <= kHalf)
+                c.near[a] |= 1u << b;
+    return c;
+}
+
+const Costs &costs()
+{
+    static const Costs c = makeCosts();
+    return c;
+}
+
+// Key letters are a-z; anything else (a digit) costs a whole edit.
+int indelCost(const Costs &c, char x)
+{
+    const int i = letter(x);
+    return i < 0 ? kWhole : c.indel[i];
+}
+
+int substitutionCost(const Costs &c, char x, char y)
+{
+    if (x == y)
+        return 0;
+    const int i = letter(x), j = letter(y);
+    return i < 0 || j < 0 ? kWhole : c.substitution[i][j];
+}
+
+// The same letter, or one a rule trades for it.
+bool near(const Costs &c, char x, char y)
+{
+    const int i = letter(x), j = letter(y);
+    return x == y || (i >= 0 && j >= 0 && ((c.near[i] >> j) & 1u));
+}
+
+// A slip inside sch / sh / ch breaks the digraph: its one key letter comes
+// out as an s and what is left of the rest (Schulz / Scuulz: XULZ / SKULZ).
+// So does a slip inside au / eau / oi, a vowel in the key that comes out as
+// two (Moreau / Moreua: MORO / MOREA).
+constexpr bool brokenDigraph(char digraph, const char *pair)
+{
+    if (isVowel(digraph))
+        return isVowel(pair[0]) && isVowel(pair[1]);
+    return digraph == 'x' && pair[0] == 's' && (pair[1] == 'k' || pair[1] == 'h' || pair[1] == 'z' || pair[1] == 'c');
+}
+
+// A slip that strikes the c or h of sch leaves an s and one or two other
+// consonants where the key had one letter (Schmitt / Sdhmitt: XMIT / SDMIT,
+// Schmid / Sxhmid: XMIT / SKSMIT): one whole slip.
+bool brokenTrigraph(char digraph, const char *letters, int n)
+{
+    if (digraph != 'x' || letters[0] != 's')
+        return false;
+    for (int i = 1; i < n; ++i)
+        if (isVowel(letters[i]) || letters[i] < 'a' || letters[i] > 'z')
+            return false;
+    return true;
+}
+
+std::uint32_t letterSet(const char *w, int n)
+{
+    std::uint32_t set = 0;
+    for (int i = 0; i < n; ++i)
+        if (const int l = letter(w[i]); l >= 0)
+            set |= 1u << l;
+    return set;
+}
+
+// Consonants of a word that nothing in the other word is, or trades for:
+// each costs a whole edit, so two of them are more than one slip (a broken
+// sch that leaves two such letters is taken for two). Most pairs of a scan
+// stop here, before the table is filled.
+int strangers(const Costs &c, const char *w, int n, std::uint32_t other)
+{
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        const int l = letter(w[i]);
+        count += l < 0 || (!isVowel(w[i]) && w[i] != 'h' && !(c.near[l] & other));
+    }
+    return count;
+}
+
+// Weighted distance between two keys, or limit + 1 once it is over limit.
+// wholeSubstitution: what a letter replaced by an unrelated one costs.
+int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
+{
+    // Rows i-3 .. i of the table: a broken sch reaches three letters back.
+    int rows[4][kMaxWordChars + 1];
+    int *back[4] = {rows[0], rows[1], rows[2], rows[3]};  // back[1] is row i-1
+    int *prev = back[1];
+    prev[0] = 0;
+    for (int j = 1; j <= nb; ++j)
+        prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
+    // Only sch reaches three letters back; without it two rows over the
+    // limit end the search.
+    const bool sch = std::memchr(a, 'x', static_cast<size_t>(na)) || std::memchr(b, 'x', static_cast<size_t>(nb));
+    const int reach = sch ? 3 : 2;
+    int overLimit = 0;  // rows in a row whose best is over the limit
+    for (int i = 1; i <= na; ++i) {
+        int *row = back[0];
+        prev = back[1];
+        int *prev2 = back[2], *prev3 = back[3];
+        row[0] = prev[0] + indelCost(k, a[i - 1]);
+        int best = row[0];
+        for (int j = 1; j <= nb; ++j) {
+            // A letter more or less at the end is another name's ending, not
+            // a moved vowel (Lang / Lange, Bianchi / Bianchini).
+            const bool end = i == na && j == nb;
+            const int sub = substitutionCost(k, a[i - 1], b[j - 1]);
+            int c = prev[j - 1] + (sub == kWhole ? wholeSubstitution : sub);
+            c = std::min(c, prev[j] + (end ? kWhole : indelCost(k, a[i - 1])));
+            c = std::min(c, row[j - 1] + (end ? kWhole : indelCost(k, b[j - 1])));
+            // Two letters swapped, one of them written by another rule once
+            // moved (König / Köngi: KONIH / KONGI).
+            if (i > 1 && j > 1 && (a[i - 1] == b[j - 2] || a[i - 2] == b[j - 1]) && near(k, a[i - 1], b[j - 2]) &&
+                near(k, a[i - 2], b[j - 1]))
+                c = std::min(c, prev2[j - 2] + kWhole);
+            if (j > 1 && brokenDigraph(a[i - 1], b + j - 2))
+                c = std::min(c, prev[j - 2] + kHalf);
+            if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
+                c = std::min(c, prev2[j - 1] + kHalf);
+            for (int n = 2; sch && n <= 3; ++n) {
+                if (j >= n && brokenTrigraph(a[i - 1], b + j - n, n))
+                    c = std::min(c, prev[j - n] + kWhole);
+                if (i >= n && brokenTrigraph(b[j - 1], a + i - n, n))
+                    c = std::min(c, (n == 2 ? prev2 : prev3)[j - 1] + kWhole);
+            }
+            row[j] = c;
+            best = std::min(best, c);
+        }
+        // As many rows over the limit as a step reaches back: nothing later
+        // comes back under it.
+        overLimit = best > limit ? overLimit + 1 : 0;
+        if (overLimit == reach)
+            return limit + 1;
+        int *t = back[3];
+        back[3] = back[2];
+        back[2] = back[1];
+        back[1] = back[0];
+        back[0] = t;
+    }
+    return std::min(back[1][nb], limit + 1);
+}
+
+}  // namespace
+
+bool oneSlipApart(const char *a, int na, const char *b, int nb)
+{
+    const int shorter = na < nb ? na : nb, longer = na < nb ? nb : na;
+    if (longer > kMaxWordChars || shorter < kMinKey - 1 || longer < kMinKey)
+        return false;
+    const Costs &c = costs();
+    // The slip is never in the first typed letter: keys that start apart
+    // start apart by a rule (Giraud / Griaud: JIRO / GRIO) or by a letter the
+    // key drops (Hartmann / Hrtmann: HARTMAN / RTMAN). Most pairs of a scan
+    // stop here.
+    if (a[0] != b[0] && substitutionCost(c, a[0], b[0]) == kWhole && indelCost(c, a[0]) == kWhole &&
+        indelCost(c, b[0]) == kWhole && !brokenDigraph(a[0], b) && !brokenDigraph(b[0], a))
+        return false;
+    const bool endsAlike = longer >= kMinRewrittenKey && a[0] == b[0] && a[1] == b[1] && a[na - 1] == b[nb - 1];
+    const int limit = endsAlike ? kRewrittenSlipCost : kSlipCost;
+    if (kWhole * std::max(strangers(c, a, na, letterSet(b, nb)), strangers(c, b, nb, letterSet(a, na))) > limit)
+        return false;
+    return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
+}
+
+bool sameOrRuleRelated(char a, char b)
+{
+    const int i = letter(a), j = letter(b);
+    return a == b || (i >= 0 && j >= 0 && costs().substitution[i][j] == kHalf && !isVowel(a) && !isVowel(b));
+}
+
+}  // namespace veskor::match
