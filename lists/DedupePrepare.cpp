@@ -352,11 +352,11 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.surname = pool.id(t[sSur]);
         for (size_t l = 0; l < 2; ++l) {
             c.firstNameKey[l] = key(p.firstName[l]);
-        for (size_t l = 0; l < 5; ++l)
-            c.firstNameKeyIn[l] = key(p.firstNameIn[l]);
             c.surnameKey[l] = key(p.surname[l]);
             c.companyKey[l] = key(p.company[l]);
         }
+        for (size_t l = 0; l < 5; ++l)
+            c.firstNameKeyIn[l] = key(p.firstNameIn[l]);
         if (p.forms != kNone)
             c.firstNameForms = forms[size_t(p.forms)];
         c.company = pool.id(t[sCompany]);
