@@ -30,7 +30,7 @@ const std::array<std::array<int, dedupe::kMaxLevels>, dedupe::FieldCount> kLevel
     {kExact, 341, 342, kDiffers},                  // address
     {kExact, kSlip, kDiffers},                     // town
     {kExact, kSlip, kDiffers},                     // post code
-    {kExact, 343, kDiffers},                       // telephone
+    {346, kExact, 343, kDiffers},                  // telephone: a mobile, another number
     {kExact, 328, kDiffers},                       // e-mail
     {kExact, kDiffers},                            // title
     {kExact, kDiffers},                            // position
@@ -194,7 +194,7 @@ QString levelText(int language, Field field, int level, int levels, bool swapped
     // A model with other levels than these still reads: its last level
     // disagrees, others agree partly.
     const int known = int(std::count_if(keys.begin(), keys.end(), [](int k) { return k != 0; }));
-    QString words = level == 0                             ? text(kExact)
+    QString words = level == 0                             ? text(keys[0] ? keys[0] : kExact)
                     : level >= levels - 1                  ? text(kDiffers)
                     : levels == known && level < known     ? text(keys[size_t(level)])
                                                            : text(327);

@@ -143,18 +143,18 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
     return a.houseNumber >= 0 && a.houseNumber == b.houseNumber ? 1 : 2;
 }
 
-std::int8_t telephoneLevel(const PreparedList &l, int a, int b)
+std::int8_t telephoneLevel(const PreparedList &l, const Prepared &a, const Prepared &b)
 {
-    if (a == kNone || b == kNone)
+    if (a.telephone == kNone || b.telephone == kNone)
         return kMissing;
-    if (a == b)
-        return 0;
-    const QString &x = l.text(a), &y = l.text(b);
+    if (a.telephone == b.telephone)
+        return a.mobile && b.mobile ? 0 : 1;
+    const QString &x = l.text(a.telephone), &y = l.text(b.telephone);
     constexpr int kLocal = 7;
     if (withinOneEdit(x, y)
         || (x.size() >= kLocal && y.size() >= kLocal && QStringView(x).right(kLocal) == QStringView(y).right(kLocal)))
-        return 1;
-    return 2;
+        return 2;
+    return 3;
 }
 
 std::int8_t dateLevel(int a, int b)
@@ -314,7 +314,7 @@ Comparison Comparer::compare(int ia, int ib)
     if (a.town != kNone && b.town != kNone)
         L[Town] = a.town == b.town ? 0 : withinOneEdit(m_list.text(a.town), m_list.text(b.town)) ? 1 : 2;
     L[PostCode] = oneEditLevel(m_list, a.postCode, b.postCode);
-    L[Telephone] = telephoneLevel(m_list, a.telephone, b.telephone);
+    L[Telephone] = telephoneLevel(m_list, a, b);
     L[Email] = exactOr(a.email, b.email, 2);
     if (L[Email] == 2 && a.emailLocal == b.emailLocal)
         L[Email] = 1;

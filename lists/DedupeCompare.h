@@ -14,7 +14,8 @@
 //                        words cut short: "r pasteur" / "rue pasteur"); a number without a street is missing
 //   town                 0 same  1 one slip  2 disagree
 //   post code            0 same  1 one edit  2 disagree
-//   telephone            0 same  1 one edit, or the same last seven digits  2 disagree
+//   telephone            0 same mobile number  1 same number  2 one edit, or the same last seven digits
+//                        3 disagree
 //   e-mail               0 same  1 same part before @  2 disagree
 //   title, position      0 same (position: or similar)  1 disagree
 //   date of birth        0 same  1 day and month swapped or one digit slip  2 same year  3 disagree
@@ -34,7 +35,7 @@
 
 namespace tarnwick::dedupe {
 
-inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 3, 3, 2, 2, 4, 3, 2};
+inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 2, 2, 4, 3, 2};
 
 struct Comparison {
     std::array<std::int8_t, FieldCount> level{};

@@ -94,10 +94,19 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // is missing: it could be anyone of the household), or the dates of birth
     // are years apart (a father and son of one name), the place agreeing says
     // nothing about being one person.
-    implied(level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
-                || level[DateOfBirth] == kLevels[DateOfBirth] - 1,
-            {Address, PostCode, Town, County, Telephone});
-    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County, Telephone});
+    // A mobile number is one person's, not the household's: a shared one
+    // still counts.
+    const bool household = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
+                           || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
+    implied(household, {Address, PostCode, Town, County});
+    const bool sharedMobile = level[Telephone] == 0;
+    if (household && !sharedMobile && l[Telephone] != kMissing && l[Telephone] < kLevels[Telephone] - 1)
+        l[Telephone] = kMissing;
+    implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
+    // An agreeing address says the landline agrees; a mobile is more.
+    if ((level[Address] == 0 || level[Address] == 1) && !sharedMobile && l[Telephone] != kMissing
+        && l[Telephone] < kLevels[Telephone] - 1)
+        l[Telephone] = kMissing;
     // Two different addresses in one post code (another number in the same
     // street too) are neighbours: the post code agreeing then only says what
     // the town says.
@@ -313,7 +322,7 @@ void Scorer::score(ScoredPair &pair) const
     for (int f = 0; f < FieldCount; ++f)
         if (pair.level[size_t(f)] != kMissing) {
             ++present;
-            identical = identical && pair.level[size_t(f)] == 0;
+            identical = identical && (pair.level[size_t(f)] == 0 || (f == Telephone && pair.level[size_t(f)] == 1));
         }
     if (identical && present >= 3)
         pair.probability = std::max(pair.probability, kIdenticalRows);

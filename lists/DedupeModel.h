@@ -18,7 +18,8 @@
 // code's agreement is left out too. Households share their address and
 // telephone: once the first names disagree (or one is missing), or the dates
 // of birth are years apart (a father and son of one name), the agreement of
-// address, post code, town, county and telephone is left out. A weaker level
+// address, post code, town, county and a landline is left out; a shared
+// mobile number, one person's own, still counts. A weaker level
 // never weighs more than a stronger one. Title and position weigh one bit at
 // most either way.
 //

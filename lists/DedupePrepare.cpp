@@ -368,6 +368,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.county = pool.id(t[sCounty]);
         c.postCode = pool.id(t[sPost]);
         c.telephone = pool.id(t[sPhone]);
+        c.mobile = isMobileNumber(t[sPhone], c.language);
         c.email = pool.id(t[sEmail]);
         c.emailLocal = pool.id(t[sLocal]);
         c.title = pool.id(t[sTitle]);

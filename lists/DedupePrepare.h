@@ -35,6 +35,7 @@ struct Prepared {
     int address = kNone;  // street and number together
     int town = kNone, county = kNone, postCode = kNone;
     int telephone = kNone, email = kNone, emailLocal = kNone;
+    bool mobile = false;  // the telephone is a mobile number by its language's prefixes
     int title = kNone, position = kNone;
     int identifier = kNone;
     int dateOfBirth = 0;  // yyyymmdd

@@ -1,5 +1,7 @@
 #include "DedupeText.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -76,6 +78,25 @@ QString alphanumericUpper(QStringView text)
         if (c != u' ')
             out += c.toUpper();
     return out;
+}
+
+bool isMobileNumber(QStringView d, int language)
+{
+    const qsizetype n = d.size();
+    // The first digit one of `firsts`, then (when given) the second one of `seconds`.
+    auto starts = [&](const char *firsts, const char *seconds = nullptr) {
+        if (n < 2 || !std::strchr(firsts, d[0].toLatin1()))
+            return false;
+        return !seconds || std::strchr(seconds, d[1].toLatin1());
+    };
+    switch (language) {
+    case 1: return n == 10 && starts("7");                  // UK 07xxx xxxxxx
+    case 2: return n == 9 && starts("67");                  // France 06 / 07
+    case 3: return (n == 10 || n == 11) && starts("1", "567");  // Germany 015x / 016x / 017x
+    case 4: return (n == 9 || n == 10) && starts("3");      // Italy 3xx, written without a trunk 0
+    case 5: return n == 9 && starts("67");                  // Spain 6xx / 7xx
+    default: return false;
+    }
 }
 
 QString telephoneDigits(QStringView text)

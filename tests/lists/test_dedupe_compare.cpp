@@ -89,8 +89,12 @@ private slots:
         row("town slip", "town", u"Farrowby"_qs, u"Farowby"_qs, 1);
         row("post code spacing", "post", u"SW1A 1AA"_qs, u"sw1a1aa"_qs, 0);
         row("post code slip", "post", u"SW1A 1AA"_qs, u"SW1A 1AB"_qs, 1);
-        row("telephone formats", "phone", u"+44 20 7946 0000"_qs, u"020 7946 0000"_qs, 0);
-        row("telephone slip", "phone", u"020 7946 0000"_qs, u"020 7946 0001"_qs, 1);
+        // A mobile is one person's, a landline the household's (English
+        // numbers: the contacts live at an English address).
+        row("mobile, two formats", "phone", u"+44 7700 900123"_qs, u"07700 900123"_qs, 0);
+        row("landline, two formats", "phone", u"+44 20 7946 0000"_qs, u"020 7946 0000"_qs, 1);
+        row("telephone slip", "phone", u"020 7946 0000"_qs, u"020 7946 0001"_qs, 2);
+        row("telephones differ", "phone", u"020 7946 0000"_qs, u"07700 900123"_qs, 3);
         row("e-mail case", "email", u"John.Smith@Example.org"_qs, u"john.smith@example.org"_qs, 0);
         row("e-mail other domain", "email", u"john.smith@example.org"_qs, u"john.smith@post.example"_qs, 1);
         row("date written two ways", "dob", u"12/03/1980"_qs, u"1980-03-12"_qs, 0);
@@ -111,6 +115,8 @@ private slots:
         QFETCH(QString, b);
         QFETCH(int, level);
         Person pa{u"Anna"_qs, u"Kelderby"_qs}, pb = pa;
+        if (field == QLatin1String("phone"))
+            pa.address = pb.address = u"12 High Street"_qs;  // English: its mobile numbers are known
         const Setter *setter = nullptr;
         for (const Setter &s : kSetters)
             if (field == QLatin1String(s.name))

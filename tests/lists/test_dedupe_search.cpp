@@ -181,6 +181,42 @@ private slots:
         }
     }
 
+    // A first name typed over is told from a family member by the telephone:
+    // a mobile is one person's own, a landline everyone's at home.
+    void aSharedMobileIsOnePerson()
+    {
+        ListInput list = personList();
+        for (int i = 0; i < 400; ++i) {
+            Person p = someone(i, syllableSurname(i));
+            p.dateOfBirth.clear();
+            p.telephone = i % 2 ? QStringLiteral("01632 %1").arg(300000 + i) : QStringLiteral("07700 %1").arg(300000 + i);
+            add(list, p);
+            if (i % 10 == 0) {  // copies, so that agreement is learnt
+                p.first = p.first.toUpper();
+                add(list, p);
+            }
+        }
+        const int at = int(list.records.size());
+        add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, {}, {},
+                   u"07700 900123"_qs});
+        add(list, {u"Helen"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, {}, {},
+                   u"+44 7700 900123"_qs});
+        add(list, {u"Peter"_qs, u"Quarrington"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB1 3EF"_qs, {}, {},
+                   u"01632 960111"_qs});
+        add(list, {u"Susan"_qs, u"Quarrington"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB1 3EF"_qs, {}, {},
+                   u"01632 960111"_qs});
+        const SearchResult r = run(list, false, 0.0);
+        const ScoredPair *mobile = findPair(r, at, at + 1), *landline = findPair(r, at + 2, at + 3);
+        QVERIFY(mobile && landline);
+        QCOMPARE(int(mobile->level[Telephone]), 0);
+        QCOMPARE(int(landline->level[Telephone]), 1);
+        // The family's landline is left out, the mobile counts.
+        QCOMPARE(landline->weight[Telephone], 0.f);
+        QVERIFY(mobile->weight[Telephone] > 3.f);
+        QVERIFY2(mobile->probability >= kDefaultThreshold && mobile->probability > landline->probability,
+                 qPrintable(QStringLiteral("%1 %2").arg(mobile->probability).arg(landline->probability)));
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()
