@@ -53,6 +53,18 @@ void checkTerminated(const char *buffer, int capacity)
 
 }  // namespace
 
+// The engine builds its forename tables on the first call that needs them
+// (seconds under the sanitizers): once here, not inside the first input's
+// time limit.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    int score = 0;
+    MatchIt("Christina", "Christna", &score, 0);
+    char key[64];
+    GeneratePHK("Christna", key, int(sizeof key), 1, 0, 0, 0, 0, 0, 0);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
     Input in{data, size};
