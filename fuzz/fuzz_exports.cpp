@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     int score = 0;
     MatchIt("Christina", "Christna", &score, 0);
     char key[64];
-    GeneratePHK("Christna", key, int(sizeof key), 1, 0, 0, 0, 0, 0, 0);
+    GeneratePHK("Christna", key, int(sizeof key) - 1, 1, 0, 0, 0, 0, 0, 0);  // capacity + 1 bytes
     return 0;
 }
 
