@@ -53,9 +53,10 @@ void checkTerminated(const char *buffer, int capacity)
 
 }  // namespace
 
-// The engine builds its forename tables on the first call that needs them
-// (seconds under the sanitizers): once here, not inside the first input's
-// time limit.
+#if defined(FUZZ_MatchIt) || defined(FUZZ_GeneratePHK)
+// These two read the engine's forename tables, built on the first call that
+// needs them (seconds under the sanitizers): once here, not inside the first
+// input's time limit.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     int score = 0;
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     GeneratePHK("Christna", key, int(sizeof key) - 1, 1, 0, 0, 0, 0, 0, 0);  // capacity + 1 bytes
     return 0;
 }
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
