@@ -25,6 +25,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace tarnwick;
 using namespace tarnwick::testing;
 
@@ -565,6 +567,23 @@ private slots:
         QCOMPARE(rows[2].field, dedupe::Town);
         QCOMPARE(rows[2].level, CatalogueText(1, 321));
         QCOMPARE(rows[2].reason, CatalogueText(1, 345));
+        // A shared mobile number is said to be one, in every language; a shared
+        // landline agrees exactly.
+        dedupe::ScoredPair phone = result.pairs[0];
+        phone.level[dedupe::Telephone] = 0;
+        phone.weight[dedupe::Telephone] = 9.7f;
+        for (int language = 1; language <= 5; ++language) {
+            const QList<EvidenceRow> phoneRows = evidenceRows(list, result.model, phone, language);
+            const auto row = std::find_if(phoneRows.begin(), phoneRows.end(),
+                                          [](const EvidenceRow &r) { return r.field == dedupe::Telephone; });
+            QVERIFY(row != phoneRows.end());
+            QCOMPARE(row->level, CatalogueText(language, 346));
+        }
+        phone.level[dedupe::Telephone] = 1;
+        const QList<EvidenceRow> landline = evidenceRows(list, result.model, phone, 1);
+        QVERIFY(std::any_of(landline.begin(), landline.end(), [](const EvidenceRow &r) {
+            return r.field == dedupe::Telephone && r.level == CatalogueText(1, 321);
+        }));
 
         // The number box moves the threshold; a weak pair joins below it.
         QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
