@@ -9,12 +9,16 @@
 
 #include "Cp1252.h"
 #include "KeyPipeline.h"
+#include "text/Language.h"
+#include "dict/Dictionary.h"
+#include "dict/Store.h"
 
 namespace bench {
 
 namespace {
 
 constexpr size_t kMinLetters = 5;
+constexpr int kForenameGroup = 12;
 
 // Neighbours on a QWERTY keyboard, by lower-case letter.
 const char *neighbours(char c)
@@ -105,6 +109,17 @@ SlipFigures slipFigures(const std::vector<Pair> &pairs, const std::string &kind,
             same.join(p.text1, p.text2);
     }
     const std::vector<std::string> sorted(names.begin(), names.end());
+    // A slip of a forename that spells another forename (Denise / Denis,
+    // Louise / Louis) cannot be told from that name, and two known forenames
+    // of opposite sex are rightly kept apart.
+    std::set<std::string> spelled;
+    for (const std::string &n : sorted)
+        spelled.insert(veskor::dict::Dictionary::keyOf(n));
+    const veskor::dict::Dictionary &forenames = veskor::dict::dictionary(veskor::langFrom(lang), kForenameGroup);
+    auto anotherName = [&](const std::string &s) {
+        const std::string key = veskor::dict::Dictionary::keyOf(s);
+        return kind == "forenames" && (spelled.count(key) || forenames.lookupKey(key));
+    };
     std::vector<std::string> keys;
     for (const std::string &n : sorted)
         keys.push_back(productKey(kind, n, lang));
@@ -118,6 +133,14 @@ SlipFigures slipFigures(const std::vector<Pair> &pairs, const std::string &kind,
                 continue;
             const std::string key = productKey(kind, s, lang);
             const int score = matchIt(keys[i], key);
+            if (anotherName(s)) {
+                ++f.otherNames;
+                f.otherNamesFound += score >= threshold;
+                if (list && score < threshold)
+                    std::printf("    slip %s %-9s %3d %s / %s spells another name, left out\n", kLangFolders[lang - 1],
+                                kSlipKinds[k], score, toUtf8(sorted[i]).c_str(), toUtf8(s).c_str());
+                continue;
+            }
             ++f.slips;
             ++f.byKind[k];
             if (score >= threshold) {

@@ -3,7 +3,8 @@
 // letters or more from the pair files, each given one slip of four kinds (a
 // letter dropped, doubled, replaced by a keyboard neighbour, two adjacent
 // letters swapped), never on the first letter; the same seed gives the same
-// table. Against it, every pair of different names of the same kind and
+// table. A forename slip that spells another forename (of the pair files or
+// the engine's forename list of the language) is left out and counted apart. Against it, every pair of different names of the same kind and
 // language, to see what the tolerance costs.
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace bench {
 
 struct SlipFigures {
     int slips = 0, slipsFound = 0;      // slipped pairs, those scoring at the threshold or more
+    int otherNames = 0, otherNamesFound = 0;  // slips left out (they spell another name), those scoring as slips
     long others = 0, othersFound = 0;   // pairs of different names, those reaching the threshold
     int byKind[4] = {}, foundByKind[4] = {};
 };

@@ -77,8 +77,9 @@ int main(int argc, char **argv)
     std::printf("\nTyping slips through the keys (one slip per name and kind, seed %u): share scoring %.0f or more;\n"
                 "pairs of different names of the same language reaching %.0f\n",
                 kSlipSeed, kThreshold, kThreshold);
-    std::printf("%-4s %-10s %5s %6s | %7s %7s %7s %7s | %7s %6s\n", "lang", "kind", "slips", "recall", kSlipKinds[0],
-                kSlipKinds[1], kSlipKinds[2], kSlipKinds[3], "others", "FP");
+    std::printf("%-4s %-10s %5s %6s | %7s %7s %7s %7s | %7s %6s | %5s %s\n", "lang", "kind", "slips", "recall",
+                kSlipKinds[0], kSlipKinds[1], kSlipKinds[2], kSlipKinds[3], "others", "FP", "named",
+                "recall with them");
     for (int lang = 1; lang <= 5; ++lang)
         for (const char *kind : {"forenames", "surnames"}) {
             const SlipFigures f = slipFigures(allPairs[static_cast<size_t>(lang - 1)], kind, lang, kThreshold,
@@ -92,7 +93,9 @@ int main(int argc, char **argv)
             std::printf("%-4s %-10s %5d %5.1f%% |", kLangFolders[lang - 1], kind, f.slips, 100 * recall);
             for (int k = 0; k < 4; ++k)
                 std::printf(" %6.1f%%", f.byKind[k] ? 100.0 * f.foundByKind[k] / f.byKind[k] : 0.0);
-            std::printf(" | %7ld %5.2f%% %s\n", f.others, 100 * others, met ? "" : "MISSED");
+            const int all = f.slips + f.otherNames;
+            std::printf(" | %7ld %5.2f%% | %5d %5.1f%% %s\n", f.others, 100 * others, f.otherNames,
+                        all ? 100.0 * (f.slipsFound + f.otherNamesFound) / all : 0.0, met ? "" : "MISSED");
         }
 
     std::printf("\nSpeed (CPU time of one thread, English texts)\n");

@@ -37,6 +37,10 @@ TEST(SlipContract, MistypedWomansNameIsNoOtherGender)
         // is one slip from; also through another language's name (JULIEN).
         {"Margaret", "Maryaret", 1},  {"Theresa", "Therea", 1},       {"Julienne", "Juliennd", 2},
         {"Mathieu", "Mathiue", 2},
+        // French: her name slipped at its end keys like his, and is as near his
+        // (Denies: Denise, Denis): either name, not his.
+        {"Denise", "Denies", 2},      {"Alexandra", "Alexandrs", 2},  {"Martine", "Martind", 2},
+        {"Eloise", "Eloie", 2},
     };
     for (const Case &c : slips) {
         EXPECT_GE(forenames(c.a, c.b, c.lang), kDuplicate) << c.a << " / " << c.b;

@@ -252,6 +252,7 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
     match::buildMasks(lowerKey, k, keyMasks);
     char d[match::kMaxWordChars];
     int slipSexes = 0;
+    bool otherSexHeldApart = false;
     for (int leftOut = -1; leftOut < length; ++leftOut) {
         int n = 0;
         for (int i = 0; i < length; ++i)
@@ -267,6 +268,8 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
             if (f.plainKey == keyHash && (keySexes & ~f.gender))
                 return true;
             slipSexes |= f.gender;
+            otherSexHeldApart = otherSexHeldApart
+                                || ((f.gender & ~keySexes) && related.between(scored, f.listed) == match::Relation::OtherGender);
             readsAsKeyed |= f.plainKey == keyHash;
             if (f.plainKey != keyHash && !endingAdded(folded, length, f.folded)) {
                 heldApart = heldApart || match::holdsApart(related.between(scored, f.listed));
@@ -275,9 +278,14 @@ bool isOtherSexMistyped(Lang lang, const char *key, int keyLength, const char *f
         }
     }
     // One sex's name slipped into the key of the other's only (Edin: Edwin,
-    // keyed like Edna); a slip as near a name of the key's own sex (Filipe:
-    // Filip, Filipa) reads as that one.
-    if (keySexes && (slipSexes & ~keySexes) && !(slipSexes & keySexes))
+    // keyed like Edna). A slip as near a name of the key's own sex reads as
+    // that one (Clarke: Clark, Clare); in French, where the man's and the
+    // woman's form of one name part at a final letter the key may not sound
+    // (Denis / Denise, Alexandre / Alexandra), a slip at the end of either
+    // keys like the man's (Denies, Alexandrs): a spelling no list holds then
+    // tells nothing of the sex.
+    const bool eitherForm = lang == Lang::French && otherSexHeldApart;
+    if (keySexes && (slipSexes & ~keySexes) && (!(slipSexes & keySexes) || eitherForm))
         return true;
     // A slip of a name keyed like no name it is one slip from, into the key
     // of a person that name is held apart from (Maryaret: Margaret, keyed
