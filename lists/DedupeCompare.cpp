@@ -140,7 +140,11 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
                              && alike(a.typedStreet, b.typedStreet));
     if (!similar)
         return 3;
-    return a.houseNumber >= 0 && a.houseNumber == b.houseNumber ? 1 : 2;
+    // A number left out on one side is no other number (no evidence either
+    // way): the street agreeing is all there is to say.
+    if (a.houseNumber < 0 || b.houseNumber < 0)
+        return 1;
+    return a.houseNumber == b.houseNumber ? 1 : 2;
 }
 
 std::int8_t telephoneLevel(const PreparedList &l, const Prepared &a, const Prepared &b)

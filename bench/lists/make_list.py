@@ -233,6 +233,8 @@ def main():
                         help="scales the share of families, neighbours, namesakes, twins and juniors "
                              "(0: people who share nothing but chance)")
     people.add_argument("--no-contact", action="store_true", help="no telephone and e-mail columns")
+    people.add_argument("--missing-numbers", type=float, default=0.0,
+                        help="share of copies whose house number alone is left out (drawn apart: 0 changes nothing else)")
     people.add_argument("--one-surname", action="store_true",
                         help="everyone has the language's commonest surname (a block as large as the list)")
     people.add_argument("--identical", action="store_true", help="every row the same person, unchanged")

@@ -506,6 +506,13 @@ def generate(args):
         numbers = rnd.sample(range(10000, 10000 + 10 * len(rows)), len(rows))
         for (r, *_), n in zip(rows, numbers):
             r["record"] = f"R{n}"
+    if getattr(args, "missing_numbers", 0) > 0:  # a source of its own, so that the rest of the list stays as it was
+        apart = random.Random(args.seed * 7919 + 1)
+        for i, (r, pid, role, changes, relation, related) in enumerate(rows):
+            if role == "copy" and r.get("number") and apart.random() < args.missing_numbers:
+                r = dict(r, number="")
+                changes = ";".join(filter(None, [changes, "missing_number"]))
+                rows[i] = (r, pid, role, changes, relation, related)
     return rows
 
 

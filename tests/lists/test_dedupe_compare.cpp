@@ -86,6 +86,8 @@ private slots:
         row("street type cut short", "address", u"8 Pl. del Mar"_qs, u"8 Plaza del Mar"_qs, 1);
         row("compound street cut short", "address", u"Lindenpl. 3"_qs, u"Lindenplatz 3"_qs, 1);
         row("number without a street", "address", u"9"_qs, u"9 Willow Road"_qs, kMissing);
+        // A number left out is no other number: the street agrees, nothing more is known.
+        row("street without its number", "address", u"Willow Road"_qs, u"9 Willow Road"_qs, 1);
         row("town slip", "town", u"Farrowby"_qs, u"Farowby"_qs, 1);
         row("post code spacing", "post", u"SW1A 1AA"_qs, u"sw1a1aa"_qs, 0);
         row("post code slip", "post", u"SW1A 1AA"_qs, u"SW1A 1AB"_qs, 1);
