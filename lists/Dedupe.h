@@ -86,6 +86,9 @@ struct Model {
     std::array<std::array<double, kMaxLevels>, FieldCount> u{};
     double prior = 0.0;  // share of duplicates among the blocked pairs
     int iterations = 0;  // of expectation-maximisation
+    // Whether the list holds households: people of one surname and address
+    // with other first names, beside its copies (listHoldsHouseholds).
+    bool households = true;
 };
 
 // A scored pair: a < b (list positions), its match probability, and per field

@@ -80,7 +80,23 @@ Weights weightsOf(const Model &model)
 
 }  // namespace
 
-std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level)
+bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels)
+{
+    constexpr double kHouseholdShare = 0.25;
+    qint64 sameFirst = 0, otherFirst = 0;
+    for (const std::uint64_t packed : levels) {
+        const auto l = unpackLevels(packed);
+        if (!agrees(l[Surname]) || !agrees(l[Address]) || l[FirstName] == kMissing)
+            continue;
+        if (l[FirstName] == kLevels[FirstName] - 1)
+            ++otherFirst;
+        else if (l[FirstName] <= 2)
+            ++sameFirst;
+    }
+    return double(otherFirst) >= kHouseholdShare * double(sameFirst);
+}
+
+std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level, bool households)
 {
     std::array<std::int8_t, FieldCount> l = level;
     auto implied = [&](bool finer, std::initializer_list<Field> coarser) {
@@ -90,13 +106,15 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
             if (agrees(l[size_t(f)]))
                 l[size_t(f)] = kMissing;
     };
-    // People at one address share it: once the first names disagree (or one
-    // is missing: it could be anyone of the household), or the dates of birth
-    // are years apart (a father and son of one name), the place agreeing says
-    // nothing about being one person.
+    // People at one address share it: once the first names disagree, or the
+    // dates of birth are years apart (a father and son of one name), the place
+    // agreeing says nothing about being one person. So too when one first name
+    // is missing (it could be anyone of the household), but only in a list
+    // that holds households: in one without, it is a copy with a name left out.
     // A mobile number is one person's, not the household's: a shared one
     // still counts.
-    const bool household = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing
+    const bool household = level[FirstName] == kLevels[FirstName] - 1
+                           || (households && level[FirstName] == kMissing)
                            || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
     implied(household, {Address, PostCode, Town, County});
     const bool sharedMobile = level[Telephone] == 0;
@@ -262,6 +280,7 @@ void learnM(Model &model, const PatternCounts &blocked)
 Scorer::Scorer(const Model &model, const PreparedList &list)
 {
     m_weight = weightsOf(model);
+    m_households = model.households;
     m_priorLogOdds = std::log2(std::max(model.prior, 1e-9) / std::max(1.0 - model.prior, 1e-9));
     for (int f = 0; f < FieldCount; ++f) {
         if (!adjusted(f))
@@ -302,7 +321,7 @@ double Scorer::tfWeight(int field, int contact) const
 
 void Scorer::score(ScoredPair &pair) const
 {
-    const auto level = modelLevels(pair.level);
+    const auto level = modelLevels(pair.level, m_households);
     double bits = m_priorLogOdds;
     for (int f = 0; f < FieldCount; ++f) {
         const std::int8_t l = level[size_t(f)];

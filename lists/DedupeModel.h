@@ -16,7 +16,8 @@
 // the coarser fields' agreement is left out then; their disagreement still
 // counts. Two different addresses in one post code are neighbours: the post
 // code's agreement is left out too. Households share their address and
-// telephone: once the first names disagree (or one is missing), or the dates
+// telephone: once the first names disagree (or one is missing, in a list that
+// holds households: it could be anyone of them), or the dates
 // of birth are years apart (a father and son of one name), the agreement of
 // address, post code, town, county and a landline is left out; a shared
 // mobile number, one person's own, still counts. A weaker level
@@ -40,7 +41,17 @@
 namespace tarnwick::dedupe {
 
 // Levels the model reads: the comparison's, with implied agreement left out.
-std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level);
+// households: whether the list holds them (Model::households).
+std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level, bool households);
+
+// Whether a list holds households, from its blocked pairs' own levels
+// (packLevels; bits above the levels are ignored). At one surname and
+// address, people with other first names are, in a list of people at home,
+// more than half as many as the copies of one person (couples, parents and
+// children); in a list without households they are only the copies whose
+// first name was typed over, a few in a hundred. One such pair for four
+// copies or more: households.
+bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels);
 
 using PatternCounts = std::unordered_map<std::uint64_t, qint64>;
 
@@ -63,6 +74,7 @@ private:
 
     std::array<std::array<double, kMaxLevels>, FieldCount> m_weight{};
     double m_priorLogOdds = 0;
+    bool m_households = true;
     // Per field that is adjusted: contacts holding each text, and how many hold one.
     std::array<std::unordered_map<int, int>, FieldCount> m_counts;
     std::array<qint64, FieldCount> m_present{};

@@ -56,7 +56,8 @@ std::vector<std::uint64_t> randomPairs(int n)
 // Model-level pattern counts of `pairs`; with `levels`, each pair's own
 // levels are kept too.
 bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vector<std::uint64_t> &pairs,
-                  int threads, Progress &progress, PatternCounts &counts, std::vector<std::uint64_t> *levels)
+                  int threads, Progress &progress, bool households, PatternCounts *counts,
+                  std::vector<std::uint64_t> *levels)
 {
     const int t = std::max(1, threads);
     std::vector<PatternCounts> perThread(static_cast<size_t>(t));
@@ -70,13 +71,15 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
         for (qint64 k = b; k < e; ++k) {
             const std::uint64_t p = pairs[size_t(k)];
             const Comparison cmp = comparer.compare(pairFirst(p), pairSecond(p));
-            ++c[packLevels(modelLevels(cmp.level))];
+            if (counts)
+                ++c[packLevels(modelLevels(cmp.level, households))];
             if (levels)
                 (*levels)[size_t(k)] = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0);
         }
     });
-    for (const PatternCounts &c : perThread)
-        addCounts(counts, c);
+    if (counts)
+        for (const PatternCounts &c : perThread)
+            addCounts(*counts, c);
     return done;
 }
 
@@ -111,13 +114,17 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
         return cancelled();
 
     progress.stage = 2;
-    PatternCounts sampled, blockedCounts;
-    if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, sampled, nullptr))
-        return cancelled();
     std::vector<std::uint64_t> levels;
-    if (!comparePairs(engine, prepared, blocked, threads, progress, blockedCounts, &levels))
+    if (!comparePairs(engine, prepared, blocked, threads, progress, true, nullptr, &levels))
         return cancelled();
+    const bool households = listHoldsHouseholds(levels);
+    PatternCounts sampled, blockedCounts;
+    if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
+        return cancelled();
+    for (const std::uint64_t packed : levels)
+        ++blockedCounts[packLevels(modelLevels(unpackLevels(packed & ~kSwappedBit), households))];
     result.model = uFromList(prepared, sampled);
+    result.model.households = households;
     learnM(result.model, blockedCounts);
 
     progress.stage = 3;

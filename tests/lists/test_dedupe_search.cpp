@@ -217,6 +217,51 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(mobile->probability).arg(landline->probability)));
     }
 
+    // A contact whose first name was left out, beside a copy of it: in a list
+    // of households it could be anyone at that address and the place is not
+    // counted; in a list without, the place finds the copy.
+    void anEmptyFirstNameIsAHouseholdOnlyWhereThereAreHouseholds_data()
+    {
+        QTest::addColumn<bool>("families");
+        QTest::newRow("no households") << false;
+        QTest::newRow("households") << true;
+    }
+
+    void anEmptyFirstNameIsAHouseholdOnlyWhereThereAreHouseholds()
+    {
+        QFETCH(bool, families);
+        ListInput list = personList();
+        for (int i = 0; i < 400; ++i) {
+            Person p = someone(i, syllableSurname(i));
+            p.dateOfBirth.clear();
+            add(list, p);
+            if (i % 10 == 0) {  // copies, so that agreement is learnt
+                p.first = p.first.toUpper();
+                add(list, p);
+            }
+            if (families && i % 3 == 0) {
+                p.first = kFirst[(i + 5) % kFirst.size()];
+                add(list, p);
+            }
+        }
+        const int at = int(list.records.size());
+        add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs});
+        // (a slip in the town: not a row typed twice, which counts whatever the model says)
+        add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbey"_qs, u"AB1 2CD"_qs});
+        const SearchResult r = run(list, false, 0.0);
+        QCOMPARE(r.model.households, families);
+        const ScoredPair *pair = findPair(r, at, at + 1);
+        QVERIFY(pair);
+        QCOMPARE(int(pair->level[FirstName]), int(kMissing));
+        if (families) {
+            QCOMPARE(pair->weight[Address], 0.f);
+            QCOMPARE(pair->weight[PostCode], 0.f);
+        } else {
+            QVERIFY(pair->weight[Address] > 0.f);
+            QVERIFY2(pair->probability >= kDefaultThreshold, qPrintable(QString::number(pair->probability)));
+        }
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()

@@ -197,6 +197,9 @@ void printModel(FILE *out, const dedupe::Model &model)
             std::fprintf(out, "%-12s %5d %9.6f %9.6f %7.2f\n", kFieldNames[f], l, m, u,
                          std::log2(std::max(m, 1e-6) / std::max(u, 1e-6)));
         }
+    std::fprintf(out, "households   %s\n",
+                 model.households ? "yes: a place shared with an empty first name is not counted"
+                                  : "none: a place shared with an empty first name counts");
 }
 
 }  // namespace
