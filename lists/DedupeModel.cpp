@@ -106,15 +106,17 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
             if (agrees(l[size_t(f)]))
                 l[size_t(f)] = kMissing;
     };
-    // People at one address share it: once the first names disagree, or the
-    // dates of birth are years apart (a father and son of one name), the place
-    // agreeing says nothing about being one person. So too when one first name
-    // is missing (it could be anyone of the household), but only in a list
-    // that holds households: in one without, it is a copy with a name left out.
+    // People at one address share it: once the first names disagree (or one
+    // is missing: it could be anyone of the household), or the dates of birth
+    // are years apart (a father and son of one name), the place agreeing says
+    // nothing about being one person. In a list without households that holds
+    // only for people of other surnames (lodgers, chance): one surname at one
+    // address is then a copy whose first name was typed over or left out.
     // A mobile number is one person's, not the household's: a shared one
     // still counts.
-    const bool household = level[FirstName] == kLevels[FirstName] - 1
-                           || (households && level[FirstName] == kMissing)
+    const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
+    const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
+    const bool household = (firstApart && (households || !sameSurname))
                            || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
     implied(household, {Address, PostCode, Town, County});
     const bool sharedMobile = level[Telephone] == 0;

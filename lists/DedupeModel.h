@@ -16,11 +16,13 @@
 // the coarser fields' agreement is left out then; their disagreement still
 // counts. Two different addresses in one post code are neighbours: the post
 // code's agreement is left out too. Households share their address and
-// telephone: once the first names disagree (or one is missing, in a list that
-// holds households: it could be anyone of them), or the dates
+// telephone: once the first names disagree (or one is missing), or the dates
 // of birth are years apart (a father and son of one name), the agreement of
 // address, post code, town, county and a landline is left out; a shared
-// mobile number, one person's own, still counts. A weaker level
+// mobile number, one person's own, still counts. In a list that holds no
+// households (listHoldsHouseholds) the place is left out so only for people
+// of other surnames: one surname at one address is there a copy whose first
+// name was typed over or left out. A weaker level
 // never weighs more than a stronger one. Title and position weigh one bit at
 // most either way.
 //

@@ -217,17 +217,18 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(mobile->probability).arg(landline->probability)));
     }
 
-    // A contact whose first name was left out, beside a copy of it: in a list
-    // of households it could be anyone at that address and the place is not
-    // counted; in a list without, the place finds the copy.
-    void anEmptyFirstNameIsAHouseholdOnlyWhereThereAreHouseholds_data()
+    // One surname at one address with another first name, or none: in a list
+    // of households it could be anyone at home and the place is not counted;
+    // in a list without, it is a copy whose first name was typed over or left
+    // out, and the place finds it. Other surnames at one address never count it.
+    void firstNamesApartAtOneAddressDependOnHouseholds_data()
     {
         QTest::addColumn<bool>("families");
         QTest::newRow("no households") << false;
         QTest::newRow("households") << true;
     }
 
-    void anEmptyFirstNameIsAHouseholdOnlyWhereThereAreHouseholds()
+    void firstNamesApartAtOneAddressDependOnHouseholds()
     {
         QFETCH(bool, families);
         ListInput list = personList();
@@ -245,21 +246,29 @@ private slots:
             }
         }
         const int at = int(list.records.size());
+        // (slips in the town: no row typed twice, which counts whatever the model says)
         add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs});
-        // (a slip in the town: not a row typed twice, which counts whatever the model says)
         add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbey"_qs, u"AB1 2CD"_qs});
+        add(list, {u"Helen"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbby"_qs, u"AB1 2CD"_qs});
+        add(list, {u"Oliver"_qs, u"Quarrington"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs});
         const SearchResult r = run(list, false, 0.0);
         QCOMPARE(r.model.households, families);
-        const ScoredPair *pair = findPair(r, at, at + 1);
-        QVERIFY(pair);
-        QCOMPARE(int(pair->level[FirstName]), int(kMissing));
-        if (families) {
-            QCOMPARE(pair->weight[Address], 0.f);
-            QCOMPARE(pair->weight[PostCode], 0.f);
-        } else {
-            QVERIFY(pair->weight[Address] > 0.f);
-            QVERIFY2(pair->probability >= kDefaultThreshold, qPrintable(QString::number(pair->probability)));
+        const ScoredPair *empty = findPair(r, at, at + 1), *other = findPair(r, at, at + 2);
+        const ScoredPair *lodger = findPair(r, at, at + 3);
+        QVERIFY(empty && other && lodger);
+        QCOMPARE(int(empty->level[FirstName]), int(kMissing));
+        QCOMPARE(int(other->level[FirstName]), 4);  // first names differ
+        QCOMPARE(lodger->weight[Address], 0.f);
+        for (const ScoredPair *p : {empty, other}) {
+            if (families) {
+                QCOMPARE(p->weight[Address], 0.f);
+                QCOMPARE(p->weight[PostCode], 0.f);
+            } else {
+                QVERIFY(p->weight[Address] > 0.f);
+            }
         }
+        if (!families)
+            QVERIFY2(empty->probability >= kDefaultThreshold, qPrintable(QString::number(empty->probability)));
     }
 
     // A user's own four-row test file: too few pairs to learn from, and the

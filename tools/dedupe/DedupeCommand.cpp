@@ -198,8 +198,8 @@ void printModel(FILE *out, const dedupe::Model &model)
                          std::log2(std::max(m, 1e-6) / std::max(u, 1e-6)));
         }
     std::fprintf(out, "households   %s\n",
-                 model.households ? "yes: a place shared with an empty first name is not counted"
-                                  : "none: a place shared with an empty first name counts");
+                 model.households ? "yes: a place shared by other first names (or an empty one) is not counted"
+                                  : "none: a place shared by one surname counts, whatever the first names");
 }
 
 }  // namespace
