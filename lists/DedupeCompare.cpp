@@ -117,7 +117,27 @@ std::int8_t oneEditLevel(const PreparedList &l, int a, int b)
     return withinOneEdit(l.text(a), l.text(b)) ? 1 : 2;
 }
 
-std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepared &b)
+}  // namespace
+
+bool Comparer::streetsAlike(int x, int y)
+{
+    if (x == kNone || y == kNone)
+        return false;
+    if (x == y)
+        return true;
+    // Streets recur within a post code and a town: the last answers are kept.
+    const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(x, y))) << 32 | std::uint32_t(std::max(x, y));
+    StreetAnswer &slot = m_streets[(texts * 0x9E3779B97F4A7C15ull) >> (64 - kStreetBits)];
+    if (slot.alike >= 0 && slot.texts == texts)
+        return slot.alike;
+    const QString &s = m_list.text(x), &t = m_list.text(y);
+    const bool alike = jaroWinkler(s, t) >= kStreetSimilarity || withinOneEdit(s, t) || wordsWithin(s, t)
+                       || abbreviatedStreet(s, t);
+    slot = {texts, std::int8_t(alike)};
+    return alike;
+}
+
+std::int8_t Comparer::addressLevel(const Prepared &a, const Prepared &b)
 {
     // A house number without its street is no address to compare.
     if (a.street == kNone || b.street == kNone)
@@ -126,18 +146,9 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
         return 0;
     // The words as typed as well: a language read wrong from a short address
     // writes them out wrong ("Pl. del Mar" read as French: "place del marechal").
-    auto alike = [&](int x, int y) {
-        if (x == kNone || y == kNone)
-            return false;
-        if (x == y)
-            return true;
-        const QString &s = l.text(x), &t = l.text(y);
-        return jaroWinkler(s, t) >= kStreetSimilarity || withinOneEdit(s, t) || wordsWithin(s, t)
-               || abbreviatedStreet(s, t);
-    };
-    const bool similar = alike(a.street, b.street)
+    const bool similar = streetsAlike(a.street, b.street)
                          || ((a.typedStreet != a.street || b.typedStreet != b.street)
-                             && alike(a.typedStreet, b.typedStreet));
+                             && streetsAlike(a.typedStreet, b.typedStreet));
     if (!similar)
         return 3;
     // A number left out on one side is no other number (no evidence either
@@ -146,6 +157,8 @@ std::int8_t addressLevel(const PreparedList &l, const Prepared &a, const Prepare
         return 1;
     return a.houseNumber == b.houseNumber ? 1 : 2;
 }
+
+namespace {
 
 std::int8_t telephoneLevel(const PreparedList &l, const Prepared &a, const Prepared &b)
 {
@@ -313,7 +326,7 @@ Comparison Comparer::compare(int ia, int ib)
         }
     }
     L[Company] = companyLevel(a, b, lang);
-    L[Address] = addressLevel(m_list, a, b);
+    L[Address] = addressLevel(a, b);
     L[Town] = kMissing;
     if (a.town != kNone && b.town != kNone)
         L[Town] = a.town == b.town ? 0 : withinOneEdit(m_list.text(a.town), m_list.text(b.town)) ? 1 : 2;

@@ -47,7 +47,7 @@ class Comparer {
 public:
     Comparer(Engine &engine, const PreparedList &list)
         : m_engine(engine), m_list(list), m_recent(size_t(1) << kRecentBits), m_firstNames(size_t(1) << kSoundBits),
-          m_sounds(size_t(1) << kSoundBits)
+          m_sounds(size_t(1) << kSoundBits), m_streets(size_t(1) << kStreetBits)
     {
     }
     Comparison compare(int a, int b);
@@ -56,6 +56,8 @@ private:
     std::int8_t nameLevel(int textA, int textB, int keyA, int keyB, bool sameForm = false, bool forenames = false);
     std::int8_t companyLevel(const Prepared &a, const Prepared &b, size_t lang);
     std::int8_t firstNameLevel(const Prepared &a, const Prepared &b, size_t lang);
+    std::int8_t addressLevel(const Prepared &a, const Prepared &b);
+    bool streetsAlike(int x, int y);  // street texts alike, kept
 
     Engine &m_engine;
     const PreparedList &m_list;
@@ -80,6 +82,12 @@ private:
         std::int8_t score = -1;
     };
     std::vector<SoundAnswer> m_sounds;
+    static constexpr int kStreetBits = 16;
+    struct StreetAnswer {
+        std::uint64_t texts = 0;
+        std::int8_t alike = -1;
+    };
+    std::vector<StreetAnswer> m_streets;
 };
 
 // The comparison's levels packed four bits a field (15: missing).
