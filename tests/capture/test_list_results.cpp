@@ -579,6 +579,17 @@ private slots:
             QVERIFY(row != phoneRows.end());
             QCOMPARE(row->level, CatalogueText(language, 346));
         }
+        // A street alike with a house number left out on one side says so, in every language.
+        dedupe::ScoredPair street = result.pairs[0];
+        street.level[dedupe::Address] = 1;
+        street.weight[dedupe::Address] = 0.4f;
+        for (int language = 1; language <= 5; ++language) {
+            const QList<EvidenceRow> streetRows = evidenceRows(list, result.model, street, language);
+            const auto row = std::find_if(streetRows.begin(), streetRows.end(),
+                                          [](const EvidenceRow &r) { return r.field == dedupe::Address; });
+            QVERIFY(row != streetRows.end());
+            QCOMPARE(row->level, CatalogueText(language, 341));
+        }
         phone.level[dedupe::Telephone] = 1;
         const QList<EvidenceRow> landline = evidenceRows(list, result.model, phone, 1);
         QVERIFY(std::any_of(landline.begin(), landline.end(), [](const EvidenceRow &r) {

@@ -41,6 +41,23 @@ QString syllableSurname(int i)
     return s;
 }
 
+// n people without a date of birth, one in ten typed twice so that agreement
+// is learnt; `shape` sets what the test needs on each before it is added.
+template <class Shape>
+void addPeople(ListInput &list, int n, Shape shape)
+{
+    for (int i = 0; i < n; ++i) {
+        Person p = someone(i, syllableSurname(i));
+        p.dateOfBirth.clear();
+        shape(p, i);
+        add(list, p);
+        if (i % 10 == 0) {
+            p.first = p.first.toUpper();
+            add(list, p);
+        }
+    }
+}
+
 SearchResult run(const ListInput &list, bool allPairs = false, double keepFloor = SearchOptions().keepFloor)
 {
     VeskorEngine engine;
@@ -186,16 +203,9 @@ private slots:
     void aSharedMobileIsOnePerson()
     {
         ListInput list = personList();
-        for (int i = 0; i < 400; ++i) {
-            Person p = someone(i, syllableSurname(i));
-            p.dateOfBirth.clear();
+        addPeople(list, 400, [](Person &p, int i) {
             p.telephone = i % 2 ? QStringLiteral("01632 %1").arg(300000 + i) : QStringLiteral("07700 %1").arg(300000 + i);
-            add(list, p);
-            if (i % 10 == 0) {  // copies, so that agreement is learnt
-                p.first = p.first.toUpper();
-                add(list, p);
-            }
-        }
+        });
         const int at = int(list.records.size());
         add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, {}, {},
                    u"07700 900123"_qs});
@@ -232,18 +242,12 @@ private slots:
     {
         QFETCH(bool, families);
         ListInput list = personList();
-        for (int i = 0; i < 400; ++i) {
+        addPeople(list, 400, [](Person &, int) {});
+        for (int i = 0; families && i < 400; i += 3) {  // one of each three people lives with another
             Person p = someone(i, syllableSurname(i));
             p.dateOfBirth.clear();
+            p.first = kFirst[(i + 5) % kFirst.size()];
             add(list, p);
-            if (i % 10 == 0) {  // copies, so that agreement is learnt
-                p.first = p.first.toUpper();
-                add(list, p);
-            }
-            if (families && i % 3 == 0) {
-                p.first = kFirst[(i + 5) % kFirst.size()];
-                add(list, p);
-            }
         }
         const int at = int(list.records.size());
         // (slips in the town: no row typed twice, which counts whatever the model says)
