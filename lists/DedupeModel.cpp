@@ -113,15 +113,19 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // only for people of other surnames (lodgers, chance): one surname at one
     // address is then a copy whose first name was typed over or left out.
     // A mobile number is one person's, not the household's: a shared one
-    // still counts.
+    // still counts. So is a family e-mail the household's, unless the dates
+    // of birth or an identifier agree: the first name was then typed over.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
     const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
+    const bool samePerson = level[DateOfBirth] == 0 || level[Identifier] == 0;
     const bool household = (firstApart && (households || !sameSurname))
                            || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
     implied(household, {Address, PostCode, Town, County});
     const bool sharedMobile = level[Telephone] == 0;
     if (household && !sharedMobile && l[Telephone] != kMissing && l[Telephone] < kLevels[Telephone] - 1)
         l[Telephone] = kMissing;
+    if (household && !samePerson && !sharedMobile && l[Email] != kMissing && l[Email] < kLevels[Email] - 1)
+        l[Email] = kMissing;
     implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
     // An agreeing address says the landline agrees; a mobile is more.
     if ((level[Address] == 0 || level[Address] == 1) && !sharedMobile && l[Telephone] != kMissing

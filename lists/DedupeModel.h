@@ -19,10 +19,11 @@
 // telephone: once the first names disagree (or one is missing), or the dates
 // of birth are years apart (a father and son of one name), the agreement of
 // address, post code, town, county and a landline is left out; a shared
-// mobile number, one person's own, still counts. In a list that holds no
-// households (listHoldsHouseholds) the place is left out so only for people
-// of other surnames: one surname at one address is there a copy whose first
-// name was typed over or left out. A weaker level
+// mobile number, one person's own, still counts. A shared e-mail is left out
+// too (a family address), unless the dates of birth or an identifier agree.
+// In a list that holds no households (listHoldsHouseholds) the place is left
+// out so only for people of other surnames: one surname at one address is
+// there a copy whose first name was typed over or left out. A weaker level
 // never weighs more than a stronger one. Title and position weigh one bit at
 // most either way.
 //

@@ -242,7 +242,7 @@ private slots:
     {
         QFETCH(bool, families);
         ListInput list = personList();
-        addPeople(list, 400, [](Person &, int) {});
+        addPeople(list, 400, [](Person &p, int i) { p.email = u"person%1@example.org"_qs.arg(i); });
         for (int i = 0; families && i < 400; i += 3) {  // one of each three people lives with another
             Person p = someone(i, syllableSurname(i));
             p.dateOfBirth.clear();
@@ -251,17 +251,24 @@ private slots:
         }
         const int at = int(list.records.size());
         // (slips in the town: no row typed twice, which counts whatever the model says)
-        add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs});
+        // A family e-mail too: shared at home like the address.
+        const QString family = u"thornwell.family@example.org"_qs;
+        add(list, {u"Margaret"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, u"12/05/1961"_qs,
+                   {}, {}, family});
         add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbey"_qs, u"AB1 2CD"_qs});
-        add(list, {u"Helen"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbby"_qs, u"AB1 2CD"_qs});
+        add(list, {u"Helen"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbby"_qs, u"AB1 2CD"_qs, {}, {}, {}, family});
         add(list, {u"Oliver"_qs, u"Quarrington"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs});
+        // Born the same day: the first name was typed over, the e-mail is hers.
+        add(list, {u"Edith"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbyy"_qs, u"AB1 2CD"_qs, u"12/05/1961"_qs,
+                   {}, {}, family});
         const SearchResult r = run(list, false, 0.0);
         QCOMPARE(r.model.households, families);
         const ScoredPair *empty = findPair(r, at, at + 1), *other = findPair(r, at, at + 2);
-        const ScoredPair *lodger = findPair(r, at, at + 3);
-        QVERIFY(empty && other && lodger);
+        const ScoredPair *lodger = findPair(r, at, at + 3), *typedOver = findPair(r, at, at + 4);
+        QVERIFY(empty && other && lodger && typedOver);
         QCOMPARE(int(empty->level[FirstName]), int(kMissing));
         QCOMPARE(int(other->level[FirstName]), 4);  // first names differ
+        QCOMPARE(int(other->level[Email]), 0);
         QCOMPARE(lodger->weight[Address], 0.f);
         for (const ScoredPair *p : {empty, other}) {
             if (families) {
@@ -271,6 +278,11 @@ private slots:
                 QVERIFY(p->weight[Address] > 0.f);
             }
         }
+        if (families)
+            QCOMPARE(other->weight[Email], 0.f);
+        else
+            QVERIFY(other->weight[Email] > 0.f);
+        QVERIFY(typedOver->weight[Email] > 0.f);
         if (!families)
             QVERIFY2(empty->probability >= kDefaultThreshold, qPrintable(QString::number(empty->probability)));
     }
