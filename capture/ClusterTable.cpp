@@ -210,6 +210,7 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
     const dedupe::Record &a = list.records.at(pair.a);
     const dedupe::Record &b = list.records.at(pair.b);
     QList<EvidenceRow> rows;
+    const std::uint32_t atHome = dedupe::sharedAtHome(pair.level, model.households);
     for (int f = 0; f < dedupe::FieldCount; ++f) {
         const auto field = Field(f);
         EvidenceRow row{field, CatalogueText(language, kFieldKeys[f]), fieldValue(list, a, field),
@@ -221,9 +222,10 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
         row.level = levelText(language, field, level, model.levels[size_t(f)], pair.swappedNames);
         if (!row.missing) {
             row.weight = signedNumber(locale, pair.weight[size_t(f)]);
-            // The library gives exactly no weight to an agreement another field already counts.
+            // The library gives exactly no weight to an agreement another field
+            // already counts, or that a household shares.
             if (pair.weight[size_t(f)] == 0.f)
-                row.reason = CatalogueText(language, 345);
+                row.reason = CatalogueText(language, (atHome >> f & 1u) ? 347 : 345);
             else if (level < dedupe::kMaxLevels)
                 row.reason = CatalogueText(language, 331)
                                  .arg(percentText(language, model.m[size_t(f)][size_t(level)]),

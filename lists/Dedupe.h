@@ -122,6 +122,11 @@ struct SearchResult {
     bool cancelled = false;
 };
 
+// Fields (a bit per Field) whose agreement a pair's household shares, left
+// out of its score: address, post code, town, county, a landline, a family
+// e-mail. households: whether the list holds them (Model::households).
+std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, bool households);
+
 // Empty result with cancelled set when Progress::cancel was raised.
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
 

@@ -96,16 +96,8 @@ bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels)
     return double(otherFirst) >= kHouseholdShare * double(sameFirst);
 }
 
-std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level, bool households)
+std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, bool households)
 {
-    std::array<std::int8_t, FieldCount> l = level;
-    auto implied = [&](bool finer, std::initializer_list<Field> coarser) {
-        if (!finer)
-            return;
-        for (Field f : coarser)
-            if (agrees(l[size_t(f)]))
-                l[size_t(f)] = kMissing;
-    };
     // People at one address share it: once the first names disagree (or one
     // is missing: it could be anyone of the household), or the dates of birth
     // are years apart (a father and son of one name), the place agreeing says
@@ -117,15 +109,35 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // of birth or an identifier agree: the first name was then typed over.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
     const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
-    const bool samePerson = level[DateOfBirth] == 0 || level[Identifier] == 0;
     const bool household = (firstApart && (households || !sameSurname))
                            || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
-    implied(household, {Address, PostCode, Town, County});
+    if (!household)
+        return 0;
+    std::uint32_t fields = 1u << Address | 1u << PostCode | 1u << Town | 1u << County;
     const bool sharedMobile = level[Telephone] == 0;
-    if (household && !sharedMobile && l[Telephone] != kMissing && l[Telephone] < kLevels[Telephone] - 1)
-        l[Telephone] = kMissing;
-    if (household && !samePerson && !sharedMobile && l[Email] != kMissing && l[Email] < kLevels[Email] - 1)
-        l[Email] = kMissing;
+    if (!sharedMobile)
+        fields |= 1u << Telephone;
+    if (!sharedMobile && level[DateOfBirth] != 0 && level[Identifier] != 0)
+        fields |= 1u << Email;
+    return fields;
+}
+
+std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, FieldCount> &level, bool households)
+{
+    std::array<std::int8_t, FieldCount> l = level;
+    auto implied = [&](bool finer, std::initializer_list<Field> coarser) {
+        if (!finer)
+            return;
+        for (Field f : coarser)
+            if (agrees(l[size_t(f)]))
+                l[size_t(f)] = kMissing;
+    };
+    const std::uint32_t atHome = sharedAtHome(level, households);
+    implied(atHome != 0, {Address, PostCode, Town, County});
+    for (Field f : {Telephone, Email})
+        if ((atHome >> f & 1u) && l[size_t(f)] != kMissing && l[size_t(f)] < kLevels[size_t(f)] - 1)
+            l[size_t(f)] = kMissing;
+    const bool sharedMobile = level[Telephone] == 0;
     implied(level[Address] == 0 || level[Address] == 1, {PostCode, Town, County});
     // An agreeing address says the landline agrees; a mobile is more.
     if ((level[Address] == 0 || level[Address] == 1) && !sharedMobile && l[Telephone] != kMissing

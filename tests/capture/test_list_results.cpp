@@ -567,6 +567,19 @@ private slots:
         QCOMPARE(rows[2].field, dedupe::Town);
         QCOMPARE(rows[2].level, CatalogueText(1, 321));
         QCOMPARE(rows[2].reason, CatalogueText(1, 345));
+        // A place left out because a household shares it says that instead,
+        // where the list holds households; in one that holds none, one
+        // surname at one address is the same person's.
+        dedupe::ScoredPair atHome = implied;
+        atHome.level[dedupe::FirstName] = std::int8_t(result.model.levels[dedupe::FirstName] - 1);
+        atHome.level[dedupe::Surname] = 0;
+        dedupe::Model model = result.model;
+        for (const bool households : {true, false}) {
+            model.households = households;
+            for (int language = 1; language <= 5; ++language)
+                QCOMPARE(evidenceRows(list, model, atHome, language)[2].reason,
+                         CatalogueText(language, households ? 347 : 345));
+        }
         // A shared mobile number is said to be one, in every language; a shared
         // landline agrees exactly.
         dedupe::ScoredPair phone = result.pairs[0];
