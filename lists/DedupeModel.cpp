@@ -145,8 +145,10 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
         l[Telephone] = kMissing;
     // Two different addresses in one post code (another number in the same
     // street too) are neighbours: the post code agreeing then only says what
-    // the town says.
-    implied(level[Address] >= 2, {PostCode});
+    // the town says. Its disagreement only says again that the home is
+    // another (a move changes both): the address counts it once.
+    if (level[Address] >= 2)
+        l[PostCode] = kMissing;
     implied(level[PostCode] == 0, {Town, County});
     implied(level[Town] == 0, {County});
     return l;

@@ -15,7 +15,8 @@
 // town and county; a post code its town and county; a town its county), so
 // the coarser fields' agreement is left out then; their disagreement still
 // counts. Two different addresses in one post code are neighbours: the post
-// code's agreement is left out too. Households share their address and
+// code's agreement is left out too; where the addresses differ, so is the post
+// code's disagreement (a move changes both: counted once, by the address). Households share their address and
 // telephone: once the first names disagree (or one is missing), or the dates
 // of birth are years apart (a father and son of one name), the agreement of
 // address, post code, town, county and a landline is left out; a shared

@@ -227,6 +227,39 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(mobile->probability).arg(landline->probability)));
     }
 
+    // Someone who moved: another street is another post code too, and that
+    // says once, not twice, that the home changed. The post code then weighs
+    // nothing, the address's disagreement counts, the town still agrees.
+    void aMoveCountsOnceNotTwice()
+    {
+        ListInput list = personList();
+        QList<int> moved;
+        for (int i = 0; i < 400; ++i) {
+            Person p = someone(i, syllableSurname(i));
+            p.dateOfBirth.clear();
+            add(list, p);
+            if (i % 10 == 3) {
+                p.address = QStringLiteral("%1 Orchard Way").arg(i % 40 + 2);
+                p.postCode = QStringLiteral("QR%1 %2").arg(i % 17).arg(i % 7);
+                moved.append(int(list.records.size()));
+                add(list, p);
+            } else if (i % 10 == 6) {
+                p.first = p.first.toUpper();
+                add(list, p);
+            }
+        }
+        const SearchResult r = run(list);
+        for (const int at : moved) {
+            const ScoredPair *pair = findPair(r, at - 1, at);
+            QVERIFY(pair);
+            QCOMPARE(int(pair->level[Address]), 3);
+            QCOMPARE(int(pair->level[PostCode]), 2);
+            QCOMPARE(pair->weight[PostCode], 0.f);
+            QVERIFY(pair->weight[Address] < 0.f);
+            QVERIFY(pair->weight[Town] > 0.f);
+        }
+    }
+
     // One surname at one address with another first name, or none: in a list
     // of households it could be anyone at home and the place is not counted;
     // in a list without, it is a copy whose first name was typed over or left
