@@ -226,10 +226,16 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
             // already counts, or that a household shares.
             if (pair.weight[size_t(f)] == 0.f)
                 row.reason = CatalogueText(language, (atHome >> f & 1u) ? 347 : 345);
-            else if (level < dedupe::kMaxLevels)
+            else if (level < dedupe::kMaxLevels) {
                 row.reason = CatalogueText(language, 331)
                                  .arg(percentText(language, model.m[size_t(f)][size_t(level)]),
                                       percentText(language, model.u[size_t(f)][size_t(level)]));
+                // A weaker level held to what a closer agreement weighs: the
+                // shares alone would promise more than the weight shown.
+                constexpr double kShown = 0.05;
+                if (level > 0 && dedupe::levelWeight(model, f, level) - pair.weight[size_t(f)] > kShown)
+                    row.reason = CatalogueText(language, 348).arg(row.reason);
+            }
         }
         rows.append(row);
     }

@@ -122,6 +122,10 @@ struct SearchResult {
     bool cancelled = false;
 };
 
+// A level's own weight, log2(m / u) (title and position one bit at most),
+// before a weaker level is held to no more than a stronger one weighs.
+double levelWeight(const Model &model, int field, int level);
+
 // Fields (a bit per Field) whose agreement a pair's household shares, left
 // out of its score: address, post code, town, county, a landline, a family
 // e-mail. households: whether the list holds them (Model::households).

@@ -51,7 +51,9 @@ qint64 exactValue(const Prepared &c, int field)
     }
 }
 
-double weightOf(const Model &model, int f, int l)
+}  // namespace
+
+double levelWeight(const Model &model, int f, int l)
 {
     const double m = std::max(model.m[size_t(f)][size_t(l)], kMinProbability);
     const double u = std::max(model.u[size_t(f)][size_t(l)], kMinProbability);
@@ -60,6 +62,8 @@ double weightOf(const Model &model, int f, int l)
         w = std::clamp(w, -kWeakCap, kWeakCap);
     return w;
 }
+
+namespace {
 
 using Weights = std::array<std::array<double, kMaxLevels>, FieldCount>;
 
@@ -71,7 +75,7 @@ Weights weightsOf(const Model &model)
     Weights w{};
     for (int f = 0; f < FieldCount; ++f)
         for (int l = 0; l < kLevels[size_t(f)]; ++l) {
-            w[size_t(f)][size_t(l)] = weightOf(model, f, l);
+            w[size_t(f)][size_t(l)] = levelWeight(model, f, l);
             if (l > 0)
                 w[size_t(f)][size_t(l)] = std::min(w[size_t(f)][size_t(l)], w[size_t(f)][size_t(l - 1)]);
         }

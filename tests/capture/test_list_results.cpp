@@ -567,6 +567,20 @@ private slots:
         QCOMPARE(rows[2].field, dedupe::Town);
         QCOMPARE(rows[2].level, CatalogueText(1, 321));
         QCOMPARE(rows[2].reason, CatalogueText(1, 345));
+        // A slip held to what exact agreement weighs says so: its shares alone
+        // would promise more than the weight shown.
+        dedupe::Model capped = result.model;
+        capped.m[dedupe::Surname][0] = 0.6;
+        capped.u[dedupe::Surname][0] = 0.4;
+        capped.m[dedupe::Surname][1] = 0.3;
+        capped.u[dedupe::Surname][1] = 0.01;
+        dedupe::ScoredPair slip = result.pairs[0];
+        slip.level[dedupe::Surname] = 1;
+        slip.weight[dedupe::Surname] = float(dedupe::levelWeight(capped, dedupe::Surname, 0));
+        for (int language = 1; language <= 5; ++language)
+            QCOMPARE(evidenceRows(list, capped, slip, language)[1].reason,
+                     CatalogueText(language, 348).arg(CatalogueText(language, 331).arg(
+                         percentText(language, 0.3), percentText(language, 0.01))));
         // A place left out because a household shares it says that instead,
         // where the list holds households; in one that holds none, one
         // surname at one address is the same person's.
