@@ -230,10 +230,14 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
                 row.reason = CatalogueText(language, 331)
                                  .arg(percentText(language, model.m[size_t(f)][size_t(level)]),
                                       percentText(language, model.u[size_t(f)][size_t(level)]));
-                // A weaker level held to what a closer agreement weighs: the
-                // shares alone would promise more than the weight shown.
+                // The shares alone give the level's own weight: say why the
+                // weight shown is another (a rare or common value, or a
+                // weaker level held to what a closer agreement weighs).
                 constexpr double kShown = 0.05;
-                if (level > 0 && dedupe::levelWeight(model, f, level) - pair.weight[size_t(f)] > kShown)
+                const double held = dedupe::heldWeight(model, f, level);
+                if (std::abs(pair.weight[size_t(f)] - held) > kShown)
+                    row.reason = CatalogueText(language, 349).arg(row.reason);
+                else if (dedupe::levelWeight(model, f, level) - held > kShown)
                     row.reason = CatalogueText(language, 348).arg(row.reason);
             }
         }

@@ -123,8 +123,11 @@ struct SearchResult {
 };
 
 // A level's own weight, log2(m / u) (title and position one bit at most),
-// before a weaker level is held to no more than a stronger one weighs.
+// and the weight it is held to: a weaker level never weighs more than a
+// stronger one. A pair's names, town and post code weigh by how rare their
+// values are besides (ScoredPair::weight).
 double levelWeight(const Model &model, int field, int level);
+double heldWeight(const Model &model, int field, int level);
 
 // Fields (a bit per Field) whose agreement a pair's household shares, left
 // out of its score: address, post code, town, county, a landline, a family

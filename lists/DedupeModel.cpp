@@ -301,6 +301,8 @@ void learnM(Model &model, const PatternCounts &blocked)
     }
 }
 
+double heldWeight(const Model &model, int field, int level) { return weightsOf(model)[size_t(field)][size_t(level)]; }
+
 Scorer::Scorer(const Model &model, const PreparedList &list)
 {
     m_weight = weightsOf(model);
@@ -352,6 +354,16 @@ void Scorer::score(ScoredPair &pair) const
         double w = 0;
         if (l != kMissing)
             w = l == 0 && adjusted(f) ? tfWeight(f, pair.a) : fieldWeight(f, l);
+        // A name spelt a little otherwise (one slip, or keyed alike) is as
+        // rare as the name itself: the more common of the two spellings says
+        // how much, never more than agreeing on it exactly would.
+        if ((l == 1 || l == 2) && (f == FirstName || f == Surname) && !pair.swappedNames && !m_tf[size_t(f)].empty()) {
+            const double common = std::min(tfWeight(f, pair.a), tfWeight(f, pair.b));
+            const double own = fieldWeight(f, l);
+            w = std::min(own + common - fieldWeight(f, 0), common);
+            if (own > 0)
+                w = std::max(w, 0.0);
+        }
         pair.weight[size_t(f)] = float(w);
         bits += w;
     }

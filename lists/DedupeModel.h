@@ -32,7 +32,9 @@
 // rare the value is in the list (term frequency): the level's weight plus
 // log2(typical share / this value's share), where the typical share is that
 // of the value an agreeing pair shares (the pairs the level's weight was
-// learnt from), within 4 bits either way, never below no evidence.
+// learnt from), within 4 bits either way, never below no evidence. A first
+// name or surname one slip apart or keyed alike gains or loses what the more
+// common of its two spellings would, never weighing more than that one exactly.
 //
 // Two contacts alike in every field both have (a name and two more at least)
 // are one contact typed twice: probability 0.99 at least, whatever the model

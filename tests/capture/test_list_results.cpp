@@ -581,6 +581,15 @@ private slots:
             QCOMPARE(evidenceRows(list, capped, slip, language)[1].reason,
                      CatalogueText(language, 348).arg(CatalogueText(language, 331).arg(
                          percentText(language, 0.3), percentText(language, 0.01))));
+        // A weight set by how rare the value is says so too.
+        dedupe::ScoredPair rare = result.pairs[0];
+        rare.level[dedupe::Surname] = 0;
+        rare.weight[dedupe::Surname] = float(dedupe::heldWeight(result.model, dedupe::Surname, 0) + 3.0);
+        for (int language = 1; language <= 5; ++language)
+            QCOMPARE(evidenceRows(list, result.model, rare, language)[1].reason,
+                     CatalogueText(language, 349).arg(CatalogueText(language, 331).arg(
+                         percentText(language, result.model.m[dedupe::Surname][0]),
+                         percentText(language, result.model.u[dedupe::Surname][0]))));
         // A place left out because a household shares it says that instead,
         // where the list holds households; in one that holds none, one
         // surname at one address is the same person's.

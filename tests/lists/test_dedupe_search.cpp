@@ -83,22 +83,35 @@ class TestDedupeSearch : public QObject {
     Q_OBJECT
 private slots:
     // Agreeing on a surname one contact in ten has weighs less than agreeing
-    // on one only the pair has.
+    // on one only the pair has; so does a slip in it (the more common of the
+    // two spellings says how rare the name is).
+    void rareSurnameWeighsMore_data()
+    {
+        QTest::addColumn<QString>("smith");
+        QTest::addColumn<QString>("quarrington");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("the same") << u"Smith"_qs << u"Quarrington"_qs << true;
+        QTest::newRow("one slip") << u"Smiht"_qs << u"Quarirngton"_qs << false;
+    }
+
     void rareSurnameWeighsMore()
     {
+        QFETCH(QString, smith);
+        QFETCH(QString, quarrington);
+        QFETCH(bool, exact);
         ListInput list = personList();
         for (int i = 0; i < 400; ++i)
             add(list, someone(i, i % 10 ? syllableSurname(i) : u"Smith"_qs));
         // Two duplicates: same first name and surname, nothing else in common.
         add(list, {u"Walter"_qs, u"Smith"_qs});
-        add(list, {u"Walter"_qs, u"Smith"_qs});
+        add(list, {u"Walter"_qs, smith});
         add(list, {u"Walter"_qs, u"Quarrington"_qs});
-        add(list, {u"Walter"_qs, u"Quarrington"_qs});
+        add(list, {u"Walter"_qs, quarrington});
         const SearchResult r = run(list, false, 0.0);
         const ScoredPair *common = findPair(r, 400, 401), *rare = findPair(r, 402, 403);
         QVERIFY(common && rare);
-        QCOMPARE(int(common->level[Surname]), 0);
-        QCOMPARE(int(rare->level[Surname]), 0);
+        for (const ScoredPair *p : {common, rare})  // a slip: keyed alike, or one edit
+            QVERIFY(exact ? p->level[Surname] == 0 : p->level[Surname] == 1 || p->level[Surname] == 2);
         QVERIFY2(rare->weight[Surname] > common->weight[Surname] + 2.f,
                  qPrintable(QStringLiteral("%1 %2").arg(rare->weight[Surname]).arg(common->weight[Surname])));
         QVERIFY(rare->probability > common->probability);
