@@ -131,7 +131,8 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         *skeleton = true;
         s = kSkeletonSlip;
     }
-    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits && oneSlipApart(a, na, b, nb)) {
+    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits &&
+        (oneSlipApart(a, na, b, nb) || ruleSlipApart(a, na, b, nb))) {
         *skeleton = true;
         s = kSkeletonSlip;
     }

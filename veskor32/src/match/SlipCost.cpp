@@ -236,6 +236,82 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
     return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
 }
 
+namespace {
+
+// Whether two words are at most one edit apart: a letter dropped, added,
+// replaced, or two neighbours swapped.
+bool withinOneEdit(const char *a, int na, const char *b, int nb)
+{
+    if (na < nb)
+        return withinOneEdit(b, nb, a, na);
+    if (na - nb > 1)
+        return false;
+    int i = 0;
+    while (i < nb && a[i] == b[i])
+        ++i;
+    if (i == nb)
+        return true;
+    if (na > nb)
+        return std::memcmp(a + i + 1, b + i, static_cast<size_t>(nb - i)) == 0;
+    if (std::memcmp(a + i + 1, b + i + 1, static_cast<size_t>(nb - i - 1)) == 0)
+        return true;
+    return i + 1 < nb && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           std::memcmp(a + i + 2, b + i + 2, static_cast<size_t>(nb - i - 2)) == 0;
+}
+
+// Shortest key that either rule takes a slip in: shorter keys are shared by
+// too many different words.
+constexpr int kMinRuleSlipKey = 3;
+
+// The longer key is the shorter with one consonant more between two of the
+// same consonant, one of which the shorter no longer writes: the letter that
+// parted the double was dropped or struck as a silent one (Turner / Turer,
+// Turner / Turher: TURNR / TUR).
+bool collapsedDouble(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 2 || ns < kMinRuleSlipKey)
+        return false;
+    int i = 0;
+    while (i < ns && longer[i] == shorter[i])
+        ++i;
+    // The double's first letter is the last shared one, never the first letter.
+    const int at = i;  // the parting letter
+    if (at < 2 || at + 1 >= nl)
+        return false;
+    const char doubled = longer[at - 1];
+    return !isVowel(doubled) && !isVowel(longer[at]) && longer[at] != doubled && longer[at + 1] == doubled &&
+           std::memcmp(longer + at + 2, shorter + at, static_cast<size_t>(ns - at)) == 0;
+}
+
+// First letters that keys leave unwritten before the consonant they precede
+// (kn, gn, wr, pn, ps).
+constexpr bool silentBefore(char first, char next)
+{
+    return ((first == 'k' || first == 'g' || first == 'p') && next == 'n') || (first == 'w' && next == 'r') ||
+           (first == 'p' && next == 's');
+}
+
+// One key starts with a letter the other's spelling left silent before its
+// first key letter; a slip moved or replaced that letter, so the rule no
+// longer fires: less that first letter, the keys are one edit apart (Knight /
+// Kinght: NIT / KINT, Knight / Kmight: NIT / KMIT, Wright / Wirght: RIT / WIRT).
+bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
+{
+    return nr - 1 >= kMinRuleSlipKey && no >= kMinRuleSlipKey && silentBefore(revived[0], other[0]) &&
+           revived[1] != other[0] && withinOneEdit(revived + 1, nr - 1, other, no);
+}
+
+}  // namespace
+
+bool ruleSlipApart(const char *a, int na, const char *b, int nb)
+{
+    if (na > kMaxWordChars || nb > kMaxWordChars)
+        return false;
+    if (a[0] != b[0])
+        return revivedSilentFirst(a, na, b, nb) || revivedSilentFirst(b, nb, a, na);
+    return na > nb ? collapsedDouble(a, na, b, nb) : collapsedDouble(b, nb, a, na);
+}
+
 bool sameOrRuleRelated(char a, char b)
 {
     const int i = letter(a), j = letter(b);

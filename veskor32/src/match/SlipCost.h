@@ -12,6 +12,12 @@ inline constexpr int kMaxSlipEdits = 3;
 
 bool oneSlipApart(const char *a, int na, const char *b, int nb);
 
+// A slip that makes the keys differ by more than the letter struck, in ways
+// the weighted distance cannot see: a letter struck between two of the same
+// letter, which the key then writes once (Turner / Turer: TURNR / TUR), or a
+// silent first letter the slip revives (Knight / Kinght: NIT / KINT).
+bool ruleSlipApart(const char *a, int na, const char *b, int nb);
+
 // Whether two consonant key letters are one, or letters that spelling rules
 // trade for one another (X / S, J / G, H / K...).
 bool sameOrRuleRelated(char a, char b);
