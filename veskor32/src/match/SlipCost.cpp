@@ -129,6 +129,12 @@ bool brokenTrigraph(char digraph, const char *letters, int n)
     return true;
 }
 
+// A slip that swaps the u of au with the letter after it parts the digraph
+// its key writes as o: "a", that letter, "u" (Arnaut / Arnatu: ARNO / ARNATU,
+// Faure / Farue: FOR / FARU). The letter was silent after the o, or it is the
+// one the key writes next.
+constexpr bool partedAu(const char *three) { return three[0] == 'a' && !isVowel(three[1]) && three[2] == 'u'; }
+
 std::uint32_t letterSet(const char *w, int n)
 {
     std::uint32_t set = 0;
@@ -156,17 +162,20 @@ int strangers(const Costs &c, const char *w, int n, std::uint32_t other)
 // wholeSubstitution: what a letter replaced by an unrelated one costs.
 int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
 {
-    // Rows i-3 .. i of the table: a broken sch reaches three letters back.
+    // Rows i-3 .. i of the table: a broken sch or a parted au reaches three
+    // letters back.
     int rows[4][kMaxWordChars + 1];
     int *back[4] = {rows[0], rows[1], rows[2], rows[3]};  // back[1] is row i-1
     int *prev = back[1];
     prev[0] = 0;
     for (int j = 1; j <= nb; ++j)
         prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
-    // Only sch reaches three letters back; without it two rows over the
-    // limit end the search.
+    // Only sch and a parted au reach three letters back; without them two
+    // rows over the limit end the search.
     const bool sch = std::memchr(a, 'x', static_cast<size_t>(na)) || std::memchr(b, 'x', static_cast<size_t>(nb));
-    const int reach = sch ? 3 : 2;
+    const bool parted = (std::memchr(a, 'o', static_cast<size_t>(na)) && std::memchr(b, 'u', static_cast<size_t>(nb))) ||
+                        (std::memchr(b, 'o', static_cast<size_t>(nb)) && std::memchr(a, 'u', static_cast<size_t>(na)));
+    const int reach = sch || parted ? 3 : 2;
     int overLimit = 0;  // rows in a row whose best is over the limit
     for (int i = 1; i <= na; ++i) {
         int *row = back[0];
@@ -191,6 +200,18 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
                 c = std::min(c, prev[j - 2] + kHalf);
             if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
                 c = std::min(c, prev2[j - 1] + kHalf);
+            if (parted && j >= 3 && partedAu(b + j - 3)) {
+                if (a[i - 1] == 'o')
+                    c = std::min(c, prev[j - 3] + kWhole);
+                if (i > 1 && a[i - 2] == 'o' && a[i - 1] == b[j - 2])
+                    c = std::min(c, prev2[j - 3] + kWhole);
+            }
+            if (parted && i >= 3 && partedAu(a + i - 3)) {
+                if (b[j - 1] == 'o')
+                    c = std::min(c, prev3[j - 1] + kWhole);
+                if (j > 1 && b[j - 2] == 'o' && b[j - 1] == a[i - 2])
+                    c = std::min(c, prev3[j - 2] + kWhole);
+            }
             for (int n = 2; sch && n <= 3; ++n) {
                 if (j >= n && brokenTrigraph(a[i - 1], b + j - n, n))
                     c = std::min(c, prev[j - n] + kWhole);
@@ -301,12 +322,48 @@ bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
            revived[1] != other[0] && withinOneEdit(revived + 1, nr - 1, other, no);
 }
 
+bool isNeighbour(char x, char y)
+{
+    for (const char *n = text::keyboardNeighbours(x); *n; ++n)
+        if (*n == y)
+            return true;
+    return false;
+}
+
+// Shortest key in which one consonant written as two is taken for a slip.
+constexpr int kMinSplitKey = 4;
+
+// One consonant of the shorter key is two in the longer, the rest equal: the
+// first of the two is the letter struck (its keyboard neighbour, or one a
+// rule trades for it), the second a letter the spelling rule had kept silent
+// and the slip makes heard (Simpson / Sijpson: SIMSN / SIJPSN, Phillips /
+// Pjillips: FILPS / PJILPS). Not the last letter: a letter more there is
+// another name's ending (Hollane / Holmes: HOLN / HOLMS), as is one before
+// the struck letter (Weber / Werner: VEBER / VERNER). The first typed letter
+// is never struck, so a first key letter split in two keeps its rule's letter.
+bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 1 || ns < kMinSplitKey)
+        return false;
+    int at = 0;
+    while (at < ns && longer[at] == shorter[at])
+        ++at;
+    if (at >= ns - 1 || std::memcmp(longer + at + 2, shorter + at + 1, static_cast<size_t>(ns - at - 1)) != 0)
+        return false;
+    const char was = shorter[at], struck = longer[at], heard = longer[at + 1];
+    if (isVowel(was) || isVowel(struck) || isVowel(heard) || struck == was || heard == was)
+        return false;
+    return sameOrRuleRelated(was, struck) || (at > 0 && isNeighbour(was, struck));
+}
+
 }  // namespace
 
 bool ruleSlipApart(const char *a, int na, const char *b, int nb)
 {
     if (na > kMaxWordChars || nb > kMaxWordChars)
         return false;
+    if (na > nb ? splitConsonant(a, na, b, nb) : splitConsonant(b, nb, a, na))
+        return true;
     if (a[0] != b[0])
         return revivedSilentFirst(a, na, b, nb) || revivedSilentFirst(b, nb, a, na);
     return na > nb ? collapsedDouble(a, na, b, nb) : collapsedDouble(b, nb, a, na);
