@@ -132,7 +132,7 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         s = kSkeletonSlip;
     }
     if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits &&
-        (oneSlipApart(a, na, b, nb) || ruleSlipApart(a, na, b, nb))) {
+        (oneSlipApart(a, na, b, nb) || (mayBeRuleSlip(a, na, b, nb) && ruleSlipApart(a, na, b, nb)))) {
         *skeleton = true;
         s = kSkeletonSlip;
     }

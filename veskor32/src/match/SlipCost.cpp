@@ -160,7 +160,9 @@ int strangers(const Costs &c, const char *w, int n, std::uint32_t other)
 
 // Weighted distance between two keys, or limit + 1 once it is over limit.
 // wholeSubstitution: what a letter replaced by an unrelated one costs.
-int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
+// setA, setB: the letters of each word (letterSet).
+int slipCost(const Costs &k, const char *a, int na, std::uint32_t setA, const char *b, int nb, std::uint32_t setB,
+             int limit, int wholeSubstitution)
 {
     // Rows i-3 .. i of the table: a broken sch or a parted au reaches three
     // letters back.
@@ -172,9 +174,9 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
         prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
     // Only sch and a parted au reach three letters back; without them two
     // rows over the limit end the search.
-    const bool sch = std::memchr(a, 'x', static_cast<size_t>(na)) || std::memchr(b, 'x', static_cast<size_t>(nb));
-    const bool parted = (std::memchr(a, 'o', static_cast<size_t>(na)) && std::memchr(b, 'u', static_cast<size_t>(nb))) ||
-                        (std::memchr(b, 'o', static_cast<size_t>(nb)) && std::memchr(a, 'u', static_cast<size_t>(na)));
+    constexpr std::uint32_t x = 1u << ('x' - 'a'), o = 1u << ('o' - 'a'), u = 1u << ('u' - 'a');
+    const bool sch = (setA | setB) & x;
+    const bool parted = ((setA & o) && (setB & u)) || ((setB & o) && (setA & u));
     const int reach = sch || parted ? 3 : 2;
     int overLimit = 0;  // rows in a row whose best is over the limit
     for (int i = 1; i <= na; ++i) {
@@ -252,9 +254,10 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
         return false;
     const bool endsAlike = longer >= kMinRewrittenKey && a[0] == b[0] && a[1] == b[1] && a[na - 1] == b[nb - 1];
     const int limit = endsAlike ? kRewrittenSlipCost : kSlipCost;
-    if (kWhole * std::max(strangers(c, a, na, letterSet(b, nb)), strangers(c, b, nb, letterSet(a, na))) > limit)
+    const std::uint32_t setA = letterSet(a, na), setB = letterSet(b, nb);
+    if (kWhole * std::max(strangers(c, a, na, setB), strangers(c, b, nb, setA)) > limit)
         return false;
-    return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
+    return slipCost(c, a, na, setA, b, nb, setB, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
 }
 
 namespace {

@@ -18,6 +18,16 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb);
 // silent first letter the slip revives (Knight / Kinght: NIT / KINT).
 bool ruleSlipApart(const char *a, int na, const char *b, int nb);
 
+// Whether ruleSlipApart may hold, from the lengths and first letters alone:
+// most pairs of a scan stop here.
+inline bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
+{
+    if (a[0] == b[0])
+        return na - nb == 1 || nb - na == 1 || na - nb == 2 || nb - na == 2;
+    const auto silent = [](char c) { return c == 'k' || c == 'g' || c == 'p' || c == 'w'; };
+    return silent(a[0]) || silent(b[0]);
+}
+
 // Whether two consonant key letters are one, or letters that spelling rules
 // trade for one another (X / S, J / G, H / K...).
 bool sameOrRuleRelated(char a, char b);
