@@ -118,7 +118,7 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         {"Schmid", "Sxhmid", 3},    {"K\xF6nig", "K\xF6ngi", 3}, {"Garc\xED" "a", "Gacr\xED" "a", 5},
         // The letter that parts a double is dropped or struck as a silent one,
         // and the key writes the double once (TURNR / TUR).
-        {"Turner", "Turer", 1},     {"Turner", "Turher", 1},
+        {"Turner", "Turer", 1},     {"Porter", "Porer", 1},
         // A silent first letter heard again (NIT / KINT, RIT / WIRT).
         {"Knight", "Kinght", 1},    {"Knight", "Kmight", 1},    {"Wright", "Wirght", 1},
         // A consonant struck beside one the rule kept silent (SIMSN / SIJPSN).
