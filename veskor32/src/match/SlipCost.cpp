@@ -289,8 +289,8 @@ constexpr int kMinRuleSlipKey = 3;
 
 // The longer key is the shorter with one consonant more between two of the
 // same consonant, one of which the shorter no longer writes: the letter that
-// parted the double was dropped or struck as a silent one (Turner / Turer,
-// Turner / Turher: TURNR / TUR).
+// parted the double was dropped or struck as a silent one (Turner / Turer:
+// TURNR / TUR, Porter / Porer: PORTR / POR).
 bool collapsedDouble(const char *longer, int nl, const char *shorter, int ns)
 {
     if (nl != ns + 2 || ns < kMinRuleSlipKey)

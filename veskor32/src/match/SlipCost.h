@@ -13,19 +13,23 @@ inline constexpr int kMaxSlipEdits = 3;
 bool oneSlipApart(const char *a, int na, const char *b, int nb);
 
 // A slip that makes the keys differ by more than the letter struck, in ways
-// the weighted distance cannot see: a letter struck between two of the same
-// letter, which the key then writes once (Turner / Turer: TURNR / TUR), or a
-// silent first letter the slip revives (Knight / Kinght: NIT / KINT).
+// the weighted distance cannot see: a letter dropped between two of the same
+// letter, which the key then writes once (Turner / Turer: TURNR / TUR), a
+// silent first letter the slip revives (Knight / Kinght: NIT / KINT), or a
+// consonant struck beside one the key kept silent (Simpson / Sijpson: SIMSN /
+// SIJPSN).
 bool ruleSlipApart(const char *a, int na, const char *b, int nb);
 
 // Whether ruleSlipApart may hold, from the lengths and first letters alone:
 // most pairs of a scan stop here.
 inline bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
 {
-    if (a[0] == b[0])
-        return na - nb == 1 || nb - na == 1 || na - nb == 2 || nb - na == 2;
     const auto silent = [](char c) { return c == 'k' || c == 'g' || c == 'p' || c == 'w'; };
-    return silent(a[0]) || silent(b[0]);
+    if (a[0] != b[0] && (silent(a[0]) || silent(b[0])))
+        return true;
+    // A double written once or a consonant split in two leaves the ends alike.
+    const int apart = na > nb ? na - nb : nb - na;
+    return (apart == 1 || (apart == 2 && a[0] == b[0])) && a[na - 1] == b[nb - 1];
 }
 
 // Whether two consonant key letters are one, or letters that spelling rules
