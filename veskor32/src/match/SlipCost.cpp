@@ -130,10 +130,12 @@ bool brokenTrigraph(char digraph, const char *letters, int n)
 }
 
 // A slip that swaps the u of au with the letter after it parts the digraph
-// its key writes as o: "a", that letter, "u" (Arnaut / Arnatu: ARNO / ARNATU,
-// Faure / Farue: FOR / FARU). The letter was silent after the o, or it is the
-// one the key writes next.
+// its key writes as o: "a", that letter, "u". The letter was a silent ending
+// after the o (Arnaut / Arnatu: ARNO / ARNATU), or it is the one the key
+// writes next (Faure / Farue: FOR / FARU); any other is another name's
+// (Corp / Cavour: KOR / KAVUR).
 constexpr bool partedAu(const char *three) { return three[0] == 'a' && !isVowel(three[1]) && three[2] == 'u'; }
+constexpr bool silentEnding(char c) { return c == 't' || c == 'd' || c == 's' || c == 'x'; }
 
 std::uint32_t letterSet(const char *w, int n)
 {
@@ -203,13 +205,13 @@ int slipCost(const Costs &k, const char *a, int na, std::uint32_t setA, const ch
             if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
                 c = std::min(c, prev2[j - 1] + kHalf);
             if (parted && j >= 3 && partedAu(b + j - 3)) {
-                if (a[i - 1] == 'o')
+                if (a[i - 1] == 'o' && i == na && silentEnding(b[j - 2]))
                     c = std::min(c, prev[j - 3] + kWhole);
                 if (i > 1 && a[i - 2] == 'o' && a[i - 1] == b[j - 2])
                     c = std::min(c, prev2[j - 3] + kWhole);
             }
             if (parted && i >= 3 && partedAu(a + i - 3)) {
-                if (b[j - 1] == 'o')
+                if (b[j - 1] == 'o' && j == nb && silentEnding(a[i - 2]))
                     c = std::min(c, prev3[j - 1] + kWhole);
                 if (j > 1 && b[j - 2] == 'o' && b[j - 1] == a[i - 2])
                     c = std::min(c, prev3[j - 2] + kWhole);
@@ -262,50 +264,9 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
 
 namespace {
 
-// Whether two words are at most one edit apart: a letter dropped, added,
-// replaced, or two neighbours swapped.
-bool withinOneEdit(const char *a, int na, const char *b, int nb)
-{
-    if (na < nb)
-        return withinOneEdit(b, nb, a, na);
-    if (na - nb > 1)
-        return false;
-    int i = 0;
-    while (i < nb && a[i] == b[i])
-        ++i;
-    if (i == nb)
-        return true;
-    if (na > nb)
-        return std::memcmp(a + i + 1, b + i, static_cast<size_t>(nb - i)) == 0;
-    if (std::memcmp(a + i + 1, b + i + 1, static_cast<size_t>(nb - i - 1)) == 0)
-        return true;
-    return i + 1 < nb && a[i] == b[i + 1] && a[i + 1] == b[i] &&
-           std::memcmp(a + i + 2, b + i + 2, static_cast<size_t>(nb - i - 2)) == 0;
-}
-
-// Shortest key that either rule takes a slip in: shorter keys are shared by
-// too many different words.
+// Shortest key in which a silent first letter heard is taken for a slip:
+// shorter keys are shared by too many different words.
 constexpr int kMinRuleSlipKey = 3;
-
-// The longer key is the shorter with one consonant more between two of the
-// same consonant, one of which the shorter no longer writes: the letter that
-// parted the double was dropped or struck as a silent one (Turner / Turer:
-// TURNR / TUR, Porter / Porer: PORTR / POR).
-bool collapsedDouble(const char *longer, int nl, const char *shorter, int ns)
-{
-    if (nl != ns + 2 || ns < kMinRuleSlipKey)
-        return false;
-    int i = 0;
-    while (i < ns && longer[i] == shorter[i])
-        ++i;
-    // The double's first letter is the last shared one, never the first letter.
-    const int at = i;  // the parting letter
-    if (at < 2 || at + 1 >= nl)
-        return false;
-    const char doubled = longer[at - 1];
-    return !isVowel(doubled) && !isVowel(longer[at]) && longer[at] != doubled && longer[at + 1] == doubled &&
-           std::memcmp(longer + at + 2, shorter + at, static_cast<size_t>(ns - at)) == 0;
-}
 
 // First letters that keys leave unwritten before the consonant they precede
 // (kn, gn, wr, pn, ps).
@@ -313,16 +274,6 @@ constexpr bool silentBefore(char first, char next)
 {
     return ((first == 'k' || first == 'g' || first == 'p') && next == 'n') || (first == 'w' && next == 'r') ||
            (first == 'p' && next == 's');
-}
-
-// One key starts with a letter the other's spelling left silent before its
-// first key letter; a slip moved or replaced that letter, so the rule no
-// longer fires: less that first letter, the keys are one edit apart (Knight /
-// Kinght: NIT / KINT, Knight / Kmight: NIT / KMIT, Wright / Wirght: RIT / WIRT).
-bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
-{
-    return nr - 1 >= kMinRuleSlipKey && no >= kMinRuleSlipKey && silentBefore(revived[0], other[0]) &&
-           revived[1] != other[0] && withinOneEdit(revived + 1, nr - 1, other, no);
 }
 
 bool isNeighbour(char x, char y)
@@ -333,17 +284,31 @@ bool isNeighbour(char x, char y)
     return false;
 }
 
+// One key starts with a letter the other's spelling left silent before its
+// first key letter, and the slip swapped that next letter with the one after
+// it (Knight / Kinght: NIT / KINT, Wright / Wirght: RIT / WIRT) or struck its
+// neighbour (Knight / Kmight: NIT / KMIT), so the rule no longer fires; the
+// rest is equal.
+bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
+{
+    if (nr - 1 != no || no < kMinRuleSlipKey || !silentBefore(revived[0], other[0]))
+        return false;
+    const char *rest = revived + 1;
+    const bool swapped = rest[0] == other[1] && rest[1] == other[0];
+    const bool struck = !isVowel(rest[0]) && rest[0] != other[0] && rest[1] == other[1] && isNeighbour(other[0], rest[0]);
+    return (swapped || struck) && std::memcmp(rest + 2, other + 2, static_cast<size_t>(no - 2)) == 0;
+}
+
 // Shortest key in which one consonant written as two is taken for a slip.
 constexpr int kMinSplitKey = 4;
 
-// One consonant of the shorter key is two in the longer, the rest equal: the
-// first of the two is the letter struck (its keyboard neighbour, or one a
-// rule trades for it), the second a letter the spelling rule had kept silent
-// and the slip makes heard (Simpson / Sijpson: SIMSN / SIJPSN, Phillips /
-// Pjillips: FILPS / PJILPS). Not the last letter: a letter more there is
-// another name's ending (Hollane / Holmes: HOLN / HOLMS), as is one before
-// the struck letter (Weber / Werner: VEBER / VERNER). The first typed letter
-// is never struck, so a first key letter split in two keeps its rule's letter.
+// One key letter of the shorter key is two in the longer, the rest equal,
+// where a slip breaks the rule that wrote one letter for two: an m struck as
+// its neighbour leaves the p or b the key kept silent after it heard
+// (Simpson / Sijpson: SIMSN / SIJPSN), the h of ph struck as its neighbour
+// leaves the p (Phillips / Pjillips: FILPS / PJILPS). Any other consonant
+// written as two is another name (Dame / Dante: DAME / DANTE, Weber /
+// Werner: VEBER / VERNER).
 bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
 {
     if (nl != ns + 1 || ns < kMinSplitKey)
@@ -353,10 +318,64 @@ bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
         ++at;
     if (at >= ns - 1 || std::memcmp(longer + at + 2, shorter + at + 1, static_cast<size_t>(ns - at - 1)) != 0)
         return false;
-    const char was = shorter[at], struck = longer[at], heard = longer[at + 1];
-    if (isVowel(was) || isVowel(struck) || isVowel(heard) || struck == was || heard == was)
+    const char was = shorter[at], first = longer[at], second = longer[at + 1];
+    if (was == 'm')
+        return at > 0 && isNeighbour('m', first) && (second == 'p' || second == 'b');
+    return was == 'f' && first == 'p' && isNeighbour('h', second);
+}
+
+// Whether two words of one length differ by one swap of neighbours only.
+bool oneSwapApart(const char *a, const char *b, int n)
+{
+    int i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           std::memcmp(a + i + 2, b + i + 2, static_cast<size_t>(n - i - 2)) == 0;
+}
+
+// The key leaves p unwritten after m (Simpson, Thompson: SIMSN, TOMSN); a
+// swap that parts them makes it heard (Smipson: SMIPSN, Tmopson: TMOPSN,
+// Smposn: SMPOSN). Less that p, the keys are one swap apart, and end alike.
+bool heardP(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 1 || ns < kMinSplitKey || longer[nl - 1] != shorter[ns - 1] ||
+        !std::memchr(shorter, 'm', static_cast<size_t>(ns)) || std::memchr(shorter, 'p', static_cast<size_t>(ns)))
         return false;
-    return sameOrRuleRelated(was, struck) || (at > 0 && isNeighbour(was, struck));
+    const auto *p = static_cast<const char *>(std::memchr(longer + 1, 'p', static_cast<size_t>(nl - 1)));
+    if (!p || std::memchr(p + 1, 'p', static_cast<size_t>(longer + nl - p - 1)))
+        return false;
+    char without[kMaxWordChars];
+    const auto at = static_cast<size_t>(p - longer);
+    std::memcpy(without, longer, at);
+    std::memcpy(without + at, p + 1, static_cast<size_t>(nl) - at - 1);
+    return oneSwapApart(without, shorter, ns);
+}
+
+// Whether a consonant is a keyboard neighbour of some vowel.
+bool besideVowel(char c)
+{
+    for (const char vowel : {'a', 'e', 'i', 'o', 'u', 'y'})
+        if (isNeighbour(vowel, c))
+            return true;
+    return false;
+}
+
+// The longer key is the shorter with two consonants more, not at its end: a
+// vowel the key did not write struck as the consonant beside it, and the w
+// or h that vowel had kept silent, now heard (Mathews / Mathdws: MATS /
+// MATDWS).
+bool struckVowelBeforeGlide(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 2 || ns < kMinSplitKey)
+        return false;
+    int at = 0;
+    while (at < ns && longer[at] == shorter[at])
+        ++at;
+    if (at == 0 || at == ns || std::memcmp(longer + at + 2, shorter + at, static_cast<size_t>(ns - at)) != 0)
+        return false;
+    const char struck = longer[at], glide = longer[at + 1];
+    return !isVowel(struck) && besideVowel(struck) && (glide == 'w' || glide == 'h');
 }
 
 }  // namespace
@@ -365,11 +384,12 @@ bool ruleSlipApart(const char *a, int na, const char *b, int nb)
 {
     if (na > kMaxWordChars || nb > kMaxWordChars)
         return false;
-    if (na > nb ? splitConsonant(a, na, b, nb) : splitConsonant(b, nb, a, na))
+    if (na > nb ? splitConsonant(a, na, b, nb) || heardP(a, na, b, nb)
+                : splitConsonant(b, nb, a, na) || heardP(b, nb, a, na))
         return true;
     if (a[0] != b[0])
         return revivedSilentFirst(a, na, b, nb) || revivedSilentFirst(b, nb, a, na);
-    return na > nb ? collapsedDouble(a, na, b, nb) : collapsedDouble(b, nb, a, na);
+    return na > nb ? struckVowelBeforeGlide(a, na, b, nb) : struckVowelBeforeGlide(b, nb, a, na);
 }
 
 bool sameOrRuleRelated(char a, char b)

@@ -12,12 +12,12 @@ inline constexpr int kMaxSlipEdits = 3;
 
 bool oneSlipApart(const char *a, int na, const char *b, int nb);
 
-// A slip that makes the keys differ by more than the letter struck, in ways
-// the weighted distance cannot see: a letter dropped between two of the same
-// letter, which the key then writes once (Turner / Turer: TURNR / TUR), a
-// silent first letter the slip revives (Knight / Kinght: NIT / KINT), or a
-// consonant struck beside one the key kept silent (Simpson / Sijpson: SIMSN /
-// SIJPSN).
+// A slip that makes a letter the key kept silent heard, so that the keys
+// differ by more than the letter struck, in ways the weighted distance cannot
+// see: a silent first letter (Knight / Kinght: NIT / KINT), the p after m
+// (Simpson / Sijpson: SIMSN / SIJPSN, Simpson / Smipson: SIMSN / SMIPSN), the
+// p of ph (Phillips / Pjillips: FILPS / PJILPS), the w after a vowel
+// (Mathews / Mathdws: MATS / MATDWS).
 bool ruleSlipApart(const char *a, int na, const char *b, int nb);
 
 // Whether ruleSlipApart may hold, from the lengths and first letters alone:
@@ -27,7 +27,7 @@ inline bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
     const auto silent = [](char c) { return c == 'k' || c == 'g' || c == 'p' || c == 'w'; };
     if (a[0] != b[0] && (silent(a[0]) || silent(b[0])))
         return true;
-    // A double written once or a consonant split in two leaves the ends alike.
+    // Every other such slip leaves the ends alike.
     const int apart = na > nb ? na - nb : nb - na;
     return (apart == 1 || (apart == 2 && a[0] == b[0])) && a[na - 1] == b[nb - 1];
 }
