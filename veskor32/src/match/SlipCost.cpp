@@ -264,10 +264,6 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
 
 namespace {
 
-// Shortest key in which a silent first letter heard is taken for a slip:
-// shorter keys are shared by too many different words.
-constexpr int kMinRuleSlipKey = 3;
-
 // First letters that keys leave unwritten before the consonant they precede
 // (kn, gn, wr, pn, ps).
 constexpr bool silentBefore(char first, char next)
@@ -275,6 +271,22 @@ constexpr bool silentBefore(char first, char next)
     return ((first == 'k' || first == 'g' || first == 'p') && next == 'n') || (first == 'w' && next == 'r') ||
            (first == 'p' && next == 's');
 }
+
+// Whether a rule slip may hold, from the lengths and the first and last
+// letters alone: most pairs of a scan stop here.
+bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
+{
+    const int apart = na > nb ? na - nb : nb - na;
+    if (a[0] != b[0])
+        return silentBefore(a[0], b[0]) || silentBefore(b[0], a[0]) ||
+               (apart == 1 && ((a[0] == 'p' && b[0] == 'f') || (a[0] == 'f' && b[0] == 'p')));
+    // Every other such slip leaves the ends alike.
+    return (apart == 1 || apart == 2) && a[na - 1] == b[nb - 1];
+}
+
+// Shortest key in which a silent first letter heard is taken for a slip:
+// shorter keys are shared by too many different words.
+constexpr int kMinRuleSlipKey = 3;
 
 bool isNeighbour(char x, char y)
 {
@@ -382,7 +394,7 @@ bool struckVowelBeforeGlide(const char *longer, int nl, const char *shorter, int
 
 bool ruleSlipApart(const char *a, int na, const char *b, int nb)
 {
-    if (na > kMaxWordChars || nb > kMaxWordChars)
+    if (na > kMaxWordChars || nb > kMaxWordChars || !mayBeRuleSlip(a, na, b, nb))
         return false;
     if (na > nb ? splitConsonant(a, na, b, nb) || heardP(a, na, b, nb)
                 : splitConsonant(b, nb, a, na) || heardP(b, nb, a, na))

@@ -20,18 +20,6 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb);
 // (Mathews / Mathdws: MATS / MATDWS).
 bool ruleSlipApart(const char *a, int na, const char *b, int nb);
 
-// Whether ruleSlipApart may hold, from the lengths and first letters alone:
-// most pairs of a scan stop here.
-inline bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
-{
-    const auto silent = [](char c) { return c == 'k' || c == 'g' || c == 'p' || c == 'w'; };
-    if (a[0] != b[0] && (silent(a[0]) || silent(b[0])))
-        return true;
-    // Every other such slip leaves the ends alike.
-    const int apart = na > nb ? na - nb : nb - na;
-    return (apart == 1 || (apart == 2 && a[0] == b[0])) && a[na - 1] == b[nb - 1];
-}
-
 // Whether two consonant key letters are one, or letters that spelling rules
 // trade for one another (X / S, J / G, H / K...).
 bool sameOrRuleRelated(char a, char b);
