@@ -116,6 +116,15 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
         {"Moreau", "Moreua", 2},    {"Michaud", "Michuad", 2},  {"Giraud", "Griaud", 2},
         {"Tanner", "Tqnner", 1},    {"Mancini", "Mqncini", 4},  {"Schmitt", "Sdhmitt", 3},
         {"Schmid", "Sxhmid", 3},    {"K\xF6nig", "K\xF6ngi", 3}, {"Garc\xED" "a", "Gacr\xED" "a", 5},
+        // A letter the key keeps silent heard again: a first letter (NIT /
+        // KINT), the p after m (SIMSN / SIJPSN, TOMSN / TMOPSN), the p of ph,
+        // the w after a vowel (MATS / MATDWS).
+        {"Knight", "Kinght", 1},    {"Knight", "Kmight", 1},    {"Wright", "Wirght", 1},
+        {"Simpson", "Sijpson", 1},  {"Simpson", "Smipson", 1},  {"Thompson", "Tmopson", 1},
+        {"Phillips", "Pjillips", 1}, {"Mathews", "Mathdws", 1},
+        // A swap that parts au (ARNO / ARNATU, FOR / FARU).
+        {"Arnaut", "Arnatu", 2},    {"Faure", "Farue", 2},      {"Richaud", "Richadu", 2},
+        {"Perrault", "Perratu", 2},
     };
     for (const Case &c : surnameSlips)
         EXPECT_GE(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;
@@ -124,6 +133,11 @@ TEST(SlipContract, SlipThatChangesTheRuleIsStillTheName)
     const Case surnamesApart[] = {
         {"Lang", "Lange", 3},     {"Fichter", "Fischer", 3}, {"Bauer", "Becker", 3}, {"Hartmann", "Hermann", 3},
         {"Cullen", "Hollane", 1}, {"Rossi", "Russo", 4},     {"Dumont", "Durand", 2}, {"Maier", "Mueller", 3},
+        // A consonant written as two, or a name with a consonant and its last
+        // one more (BARKR / BAR), is another name, not a silent letter heard.
+        {"Weber", "Werner", 3},   {"Weber", "Werner", 1},    {"Holmes", "Hollane", 1}, {"Charles", "Chaves", 3},
+        {"Carlisle", "Carmelo", 1}, {"Barker", "Barry", 1},  {"Tour", "Turner", 1},   {"Clement", "Neuman", 2},
+        {"Faure", "Favre", 2},    {"Giraud", "Girard", 2},
     };
     for (const Case &c : surnamesApart)
         EXPECT_LT(matchIt(phk(c.a, c.lang), phk(c.b, c.lang)), kDuplicate) << c.a << " / " << c.b;

@@ -131,7 +131,10 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
         *skeleton = true;
         s = kSkeletonSlip;
     }
-    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits && oneSlipApart(a, na, b, nb)) {
+    // A slip that makes a silent letter heard is two edits of the keys.
+    if (skeleton && s < kSkeletonSlip && distance >= 2 && distance <= kMaxSlipEdits &&
+        (oneSlipApart(a, na, b, nb) ||
+         (distance == 2 && ruleSlipApart(a, na, b, nb)))) {
         *skeleton = true;
         s = kSkeletonSlip;
     }

@@ -129,6 +129,14 @@ bool brokenTrigraph(char digraph, const char *letters, int n)
     return true;
 }
 
+// A slip that swaps the u of au with the letter after it parts the digraph
+// its key writes as o: "a", that letter, "u". The letter was a silent ending
+// after the o (Arnaut / Arnatu: ARNO / ARNATU), or it is the one the key
+// writes next (Faure / Farue: FOR / FARU); any other is another name's
+// (Corp / Cavour: KOR / KAVUR).
+constexpr bool partedAu(const char *three) { return three[0] == 'a' && !isVowel(three[1]) && three[2] == 'u'; }
+constexpr bool silentEnding(char c) { return c == 't' || c == 'd' || c == 's' || c == 'x'; }
+
 std::uint32_t letterSet(const char *w, int n)
 {
     std::uint32_t set = 0;
@@ -154,19 +162,24 @@ int strangers(const Costs &c, const char *w, int n, std::uint32_t other)
 
 // Weighted distance between two keys, or limit + 1 once it is over limit.
 // wholeSubstitution: what a letter replaced by an unrelated one costs.
-int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int limit, int wholeSubstitution)
+// setA, setB: the letters of each word (letterSet).
+int slipCost(const Costs &k, const char *a, int na, std::uint32_t setA, const char *b, int nb, std::uint32_t setB,
+             int limit, int wholeSubstitution)
 {
-    // Rows i-3 .. i of the table: a broken sch reaches three letters back.
+    // Rows i-3 .. i of the table: a broken sch or a parted au reaches three
+    // letters back.
     int rows[4][kMaxWordChars + 1];
     int *back[4] = {rows[0], rows[1], rows[2], rows[3]};  // back[1] is row i-1
     int *prev = back[1];
     prev[0] = 0;
     for (int j = 1; j <= nb; ++j)
         prev[j] = prev[j - 1] + indelCost(k, b[j - 1]);
-    // Only sch reaches three letters back; without it two rows over the
-    // limit end the search.
-    const bool sch = std::memchr(a, 'x', static_cast<size_t>(na)) || std::memchr(b, 'x', static_cast<size_t>(nb));
-    const int reach = sch ? 3 : 2;
+    // Only sch and a parted au reach three letters back; without them two
+    // rows over the limit end the search.
+    constexpr std::uint32_t x = 1u << ('x' - 'a'), o = 1u << ('o' - 'a'), u = 1u << ('u' - 'a');
+    const bool sch = (setA | setB) & x;
+    const bool parted = ((setA & o) && (setB & u)) || ((setB & o) && (setA & u));
+    const int reach = sch || parted ? 3 : 2;
     int overLimit = 0;  // rows in a row whose best is over the limit
     for (int i = 1; i <= na; ++i) {
         int *row = back[0];
@@ -191,6 +204,18 @@ int slipCost(const Costs &k, const char *a, int na, const char *b, int nb, int l
                 c = std::min(c, prev[j - 2] + kHalf);
             if (i > 1 && brokenDigraph(b[j - 1], a + i - 2))
                 c = std::min(c, prev2[j - 1] + kHalf);
+            if (parted && j >= 3 && partedAu(b + j - 3)) {
+                if (a[i - 1] == 'o' && i == na && silentEnding(b[j - 2]))
+                    c = std::min(c, prev[j - 3] + kWhole);
+                if (i > 1 && a[i - 2] == 'o' && a[i - 1] == b[j - 2])
+                    c = std::min(c, prev2[j - 3] + kWhole);
+            }
+            if (parted && i >= 3 && partedAu(a + i - 3)) {
+                if (b[j - 1] == 'o' && j == nb && silentEnding(a[i - 2]))
+                    c = std::min(c, prev3[j - 1] + kWhole);
+                if (j > 1 && b[j - 2] == 'o' && b[j - 1] == a[i - 2])
+                    c = std::min(c, prev3[j - 2] + kWhole);
+            }
             for (int n = 2; sch && n <= 3; ++n) {
                 if (j >= n && brokenTrigraph(a[i - 1], b + j - n, n))
                     c = std::min(c, prev[j - n] + kWhole);
@@ -231,9 +256,152 @@ bool oneSlipApart(const char *a, int na, const char *b, int nb)
         return false;
     const bool endsAlike = longer >= kMinRewrittenKey && a[0] == b[0] && a[1] == b[1] && a[na - 1] == b[nb - 1];
     const int limit = endsAlike ? kRewrittenSlipCost : kSlipCost;
-    if (kWhole * std::max(strangers(c, a, na, letterSet(b, nb)), strangers(c, b, nb, letterSet(a, na))) > limit)
+    const std::uint32_t setA = letterSet(a, na), setB = letterSet(b, nb);
+    if (kWhole * std::max(strangers(c, a, na, setB), strangers(c, b, nb, setA)) > limit)
         return false;
-    return slipCost(c, a, na, b, nb, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
+    return slipCost(c, a, na, setA, b, nb, setB, limit, endsAlike ? kWhole + kHalf : kWhole) <= limit;
+}
+
+namespace {
+
+// First letters that keys leave unwritten before the consonant they precede
+// (kn, gn, wr, pn, ps).
+constexpr bool silentBefore(char first, char next)
+{
+    return ((first == 'k' || first == 'g' || first == 'p') && next == 'n') || (first == 'w' && next == 'r') ||
+           (first == 'p' && next == 's');
+}
+
+// Whether a rule slip may hold, from the lengths and the first and last
+// letters alone: most pairs of a scan stop here.
+bool mayBeRuleSlip(const char *a, int na, const char *b, int nb)
+{
+    const int apart = na > nb ? na - nb : nb - na;
+    if (a[0] != b[0])
+        return silentBefore(a[0], b[0]) || silentBefore(b[0], a[0]) ||
+               (apart == 1 && ((a[0] == 'p' && b[0] == 'f') || (a[0] == 'f' && b[0] == 'p')));
+    // Every other such slip leaves the ends alike.
+    return (apart == 1 || apart == 2) && a[na - 1] == b[nb - 1];
+}
+
+// Shortest key in which a silent first letter heard is taken for a slip:
+// shorter keys are shared by too many different words.
+constexpr int kMinRuleSlipKey = 3;
+
+bool isNeighbour(char x, char y)
+{
+    for (const char *n = text::keyboardNeighbours(x); *n; ++n)
+        if (*n == y)
+            return true;
+    return false;
+}
+
+// One key starts with a letter the other's spelling left silent before its
+// first key letter, and the slip swapped that next letter with the one after
+// it (Knight / Kinght: NIT / KINT, Wright / Wirght: RIT / WIRT) or struck its
+// neighbour (Knight / Kmight: NIT / KMIT), so the rule no longer fires; the
+// rest is equal.
+bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
+{
+    if (nr - 1 != no || no < kMinRuleSlipKey || !silentBefore(revived[0], other[0]))
+        return false;
+    const char *rest = revived + 1;
+    const bool swapped = rest[0] == other[1] && rest[1] == other[0];
+    const bool struck = !isVowel(rest[0]) && rest[0] != other[0] && rest[1] == other[1] && isNeighbour(other[0], rest[0]);
+    return (swapped || struck) && std::memcmp(rest + 2, other + 2, static_cast<size_t>(no - 2)) == 0;
+}
+
+// Shortest key in which one consonant written as two is taken for a slip.
+constexpr int kMinSplitKey = 4;
+
+// One key letter of the shorter key is two in the longer, the rest equal,
+// where a slip breaks the rule that wrote one letter for two: an m struck as
+// its neighbour leaves the p or b the key kept silent after it heard
+// (Simpson / Sijpson: SIMSN / SIJPSN), the h of ph struck as its neighbour
+// leaves the p (Phillips / Pjillips: FILPS / PJILPS). Any other consonant
+// written as two is another name (Dame / Dante: DAME / DANTE, Weber /
+// Werner: VEBER / VERNER).
+bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 1 || ns < kMinSplitKey)
+        return false;
+    int at = 0;
+    while (at < ns && longer[at] == shorter[at])
+        ++at;
+    if (at >= ns - 1 || std::memcmp(longer + at + 2, shorter + at + 1, static_cast<size_t>(ns - at - 1)) != 0)
+        return false;
+    const char was = shorter[at], first = longer[at], second = longer[at + 1];
+    if (was == 'm')
+        return at > 0 && isNeighbour('m', first) && (second == 'p' || second == 'b');
+    return was == 'f' && first == 'p' && isNeighbour('h', second);
+}
+
+// Whether two words of one length differ by one swap of neighbours only.
+bool oneSwapApart(const char *a, const char *b, int n)
+{
+    int i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           std::memcmp(a + i + 2, b + i + 2, static_cast<size_t>(n - i - 2)) == 0;
+}
+
+// The key leaves p unwritten after m (Simpson, Thompson: SIMSN, TOMSN); a
+// swap that parts them makes it heard (Smipson: SMIPSN, Tmopson: TMOPSN,
+// Smposn: SMPOSN). Less that p, the keys are one swap apart, and end alike.
+bool heardP(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 1 || ns < kMinSplitKey || longer[nl - 1] != shorter[ns - 1] ||
+        !std::memchr(shorter, 'm', static_cast<size_t>(ns)) || std::memchr(shorter, 'p', static_cast<size_t>(ns)))
+        return false;
+    const auto *p = static_cast<const char *>(std::memchr(longer + 1, 'p', static_cast<size_t>(nl - 1)));
+    if (!p || std::memchr(p + 1, 'p', static_cast<size_t>(longer + nl - p - 1)))
+        return false;
+    char without[kMaxWordChars];
+    const auto at = static_cast<size_t>(p - longer);
+    std::memcpy(without, longer, at);
+    std::memcpy(without + at, p + 1, static_cast<size_t>(nl) - at - 1);
+    return oneSwapApart(without, shorter, ns);
+}
+
+// Whether a consonant is a keyboard neighbour of some vowel.
+bool besideVowel(char c)
+{
+    for (const char vowel : {'a', 'e', 'i', 'o', 'u', 'y'})
+        if (isNeighbour(vowel, c))
+            return true;
+    return false;
+}
+
+// The longer key is the shorter with two consonants more, not at its end: a
+// vowel the key did not write struck as the consonant beside it, and the w
+// or h that vowel had kept silent, now heard (Mathews / Mathdws: MATS /
+// MATDWS).
+bool struckVowelBeforeGlide(const char *longer, int nl, const char *shorter, int ns)
+{
+    if (nl != ns + 2 || ns < kMinSplitKey)
+        return false;
+    int at = 0;
+    while (at < ns && longer[at] == shorter[at])
+        ++at;
+    if (at == 0 || at == ns || std::memcmp(longer + at + 2, shorter + at, static_cast<size_t>(ns - at)) != 0)
+        return false;
+    const char struck = longer[at], glide = longer[at + 1];
+    return !isVowel(struck) && besideVowel(struck) && (glide == 'w' || glide == 'h');
+}
+
+}  // namespace
+
+bool ruleSlipApart(const char *a, int na, const char *b, int nb)
+{
+    if (na > kMaxWordChars || nb > kMaxWordChars || !mayBeRuleSlip(a, na, b, nb))
+        return false;
+    if (na > nb ? splitConsonant(a, na, b, nb) || heardP(a, na, b, nb)
+                : splitConsonant(b, nb, a, na) || heardP(b, nb, a, na))
+        return true;
+    if (a[0] != b[0])
+        return revivedSilentFirst(a, na, b, nb) || revivedSilentFirst(b, nb, a, na);
+    return na > nb ? struckVowelBeforeGlide(a, na, b, nb) : struckVowelBeforeGlide(b, nb, a, na);
 }
 
 bool sameOrRuleRelated(char a, char b)

@@ -12,6 +12,14 @@ inline constexpr int kMaxSlipEdits = 3;
 
 bool oneSlipApart(const char *a, int na, const char *b, int nb);
 
+// A slip that makes a letter the key kept silent heard, so that the keys
+// differ by more than the letter struck, in ways the weighted distance cannot
+// see: a silent first letter (Knight / Kinght: NIT / KINT), the p after m
+// (Simpson / Sijpson: SIMSN / SIJPSN, Simpson / Smipson: SIMSN / SMIPSN), the
+// p of ph (Phillips / Pjillips: FILPS / PJILPS), the w after a vowel
+// (Mathews / Mathdws: MATS / MATDWS).
+bool ruleSlipApart(const char *a, int na, const char *b, int nb);
+
 // Whether two consonant key letters are one, or letters that spelling rules
 // trade for one another (X / S, J / G, H / K...).
 bool sameOrRuleRelated(char a, char b);
