@@ -298,6 +298,12 @@ std::int8_t Comparer::firstNameLevel(const Prepared &a, const Prepared &b, size_
     return level;
 }
 
+bool Comparer::leadsCompound(int word, int compound) const
+{
+    const QString &w = m_list.text(word), &c = m_list.text(compound);
+    return c.size() > w.size() && c[w.size()] == u' ' && c.startsWith(w);
+}
+
 Comparison Comparer::compare(int ia, int ib)
 {
     const Prepared &a = m_list.contacts[size_t(ia)];
@@ -308,17 +314,28 @@ Comparison Comparer::compare(int ia, int ib)
     L[FirstName] = firstNameLevel(a, b, lang);
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
-    // Crossed only when one name at least is the same either way round.
+    // Crossed only when one name at least is the same either way round: the
+    // same text or key, one form of a first name, or the first of two
+    // surnames (a nickname typed in the surname's place and the second
+    // surname left out: Orzuado | Toni for Antonio Orzuado García).
+    auto leads = [&](int x, int y) { return x != kNone && y != kNone && (leadsCompound(x, y) || leadsCompound(y, x)); };
     auto same = [&](int textA, int textB, int keyA, int keyB) {
-        return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB));
+        return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB) || leads(textA, textB));
     };
+    const bool firstAsSurname = shareForm(a.firstNameForms, b.surnameForms);
+    const bool surnameAsFirst = shareForm(a.surnameForms, b.firstNameForms);
     if (score(L[FirstName]) + score(L[Surname]) > 2
-        && (same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
+        && (firstAsSurname || surnameAsFirst || same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
             || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]))) {
-        const std::int8_t f = nameLevel(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang]);
-        const std::int8_t s = nameLevel(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]);
-        // One crossed name the same, the other close: swapped, perhaps with a slip or nickname.
-        if (f != kMissing && s != kMissing && std::min(f, s) <= 1 && std::max(f, s) <= 3
+        const std::int8_t f
+            = nameLevel(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang], firstAsSurname, true);
+        const std::int8_t s
+            = nameLevel(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang], surnameAsFirst, true);
+        // One crossed name the same (or the first of two surnames), the
+        // other close: swapped, perhaps with a slip or nickname.
+        const int sameF = leads(a.firstName, b.surname) ? std::min<int>(f, 1) : f;
+        const int sameS = leads(a.surname, b.firstName) ? std::min<int>(s, 1) : s;
+        if (f != kMissing && s != kMissing && std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3
             && f + s < score(L[FirstName]) + score(L[Surname])) {
             L[FirstName] = f;
             L[Surname] = s;

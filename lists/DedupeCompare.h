@@ -62,6 +62,8 @@ private:
     Engine &m_engine;
     const PreparedList &m_list;
     std::int8_t uncachedNameLevel(int textA, int textB, int keyA, int keyB, bool forenames);
+    // Whether a name is the first word of a compound one (Orzuado / Orzuado García).
+    bool leadsCompound(int word, int compound) const;
     int soundsAlike(int keyA, int keyB);  // MatchIt of two keys, kept
     static constexpr int kRecentBits = 16;
     struct NameAnswer {

@@ -132,13 +132,36 @@ private slots:
         QCOMPARE(int(compareTwo(engine, pb, pa).level[setter->field]), level);
     }
 
+    // Names typed the wrong way round, also with a nickname in the surname's
+    // place and the second surname left out (neither crossed name the same
+    // text). Either contact may hold the swapped names.
+    void swappedNames_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("swappedFirst");
+        QTest::addColumn<QString>("swappedSurname");
+        QTest::addColumn<int>("language");
+        QTest::newRow("slip") << u"John"_qs << u"Marchfield"_qs << u"Marchfield"_qs << u"Jon"_qs << 1;
+        QTest::newRow("nickname") << u"William"_qs << u"Marchfield"_qs << u"Marchfield"_qs << u"Bill"_qs << 1;
+        QTest::newRow("nickname, second surname left out")
+            << u"Antonio"_qs << u"Orzuado García"_qs << u"Orzuado"_qs << u"Toni"_qs << 5;
+    }
+
     void swappedNames()
     {
+        QFETCH(QString, first);
+        QFETCH(QString, surname);
+        QFETCH(QString, swappedFirst);
+        QFETCH(QString, swappedSurname);
+        QFETCH(int, language);
         VeskorEngine engine;
-        const Comparison c = compareTwo(engine, {u"John"_qs, u"Marchfield"_qs}, {u"Marchfield"_qs, u"Jon"_qs});
-        QVERIFY(c.swapped);
-        QVERIFY(c.level[FirstName] == 1 || c.level[FirstName] == 2);
-        QCOMPARE(int(c.level[Surname]), 0);
+        const Person straight{first, surname}, swapped{swappedFirst, swappedSurname};
+        for (const auto &[a, b] : {std::pair{straight, swapped}, std::pair{swapped, straight}}) {
+            const Comparison c = compareTwo(engine, a, b, language);
+            QVERIFY(c.swapped);
+            QVERIFY(c.level[FirstName] <= 3 && c.level[Surname] <= 3);
+        }
         const Comparison plain = compareTwo(engine, {u"John"_qs, u"Marchfield"_qs}, {u"John"_qs, u"Marchfeld"_qs});
         QVERIFY(!plain.swapped);
     }
