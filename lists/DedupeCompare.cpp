@@ -92,6 +92,11 @@ bool abbreviatedStreet(const QString &a, const QString &b)
     return anchored;
 }
 
+bool isForm(int text, const std::array<int, 5> &forms)
+{
+    return text != kNone && std::find(forms.begin(), forms.end(), text) != forms.end();
+}
+
 bool shareForm(const std::array<int, 5> &a, const std::array<int, 5> &b)
 {
     for (int x : a)
@@ -315,15 +320,16 @@ Comparison Comparer::compare(int ia, int ib)
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
     // Crossed only when one name at least is the same either way round: the
-    // same text or key, one form of a first name, or the first of two
-    // surnames (a nickname typed in the surname's place and the second
-    // surname left out: Orzuado | Toni for Antonio Orzuado García).
+    // same text or key, a full form of the other's first name (Belardi |
+    // Francesco for Franco Belardi), or the first of two surnames (a nickname
+    // typed in the surname's place and the second surname left out: Orzuado |
+    // Toni for Antonio Orzuado García).
     auto leads = [&](int x, int y) { return x != kNone && y != kNone && (leadsCompound(x, y) || leadsCompound(y, x)); };
     auto same = [&](int textA, int textB, int keyA, int keyB) {
         return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB) || leads(textA, textB));
     };
-    const bool firstAsSurname = shareForm(a.firstNameForms, b.surnameForms);
-    const bool surnameAsFirst = shareForm(a.surnameForms, b.firstNameForms);
+    const bool firstAsSurname = isForm(b.surname, a.firstNameForms);
+    const bool surnameAsFirst = isForm(a.surname, b.firstNameForms);
     if (score(L[FirstName]) + score(L[Surname]) > 2
         && (firstAsSurname || surnameAsFirst || same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
             || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]))) {

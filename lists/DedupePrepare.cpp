@@ -187,7 +187,7 @@ struct Pending {
     std::array<int, 2> firstName{kNone, kNone}, surname{kNone, kNone}, company{kNone, kNone};
     std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone};
     int address = kNone;
-    int forms = kNone, surnameForms = kNone;
+    int forms = kNone;
     int houseNumber = -1;
 };
 
@@ -256,7 +256,6 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         for (int lang = 1; lang <= 5; ++lang)
             p.firstNameIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, r.fields[kFirstName]);
         p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
-        p.surnameForms = jobs.add(FirstNameForms, 0, r.fields[kSurname]);
         p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
@@ -360,8 +359,6 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
             c.firstNameKeyIn[l] = key(p.firstNameIn[l]);
         if (p.forms != kNone)
             c.firstNameForms = forms[size_t(p.forms)];
-        if (p.surnameForms != kNone)
-            c.surnameForms = forms[size_t(p.surnameForms)];
         c.company = pool.id(t[sCompany]);
         c.street = pool.id(t[sStreet]);
         c.typedStreet = pool.id(t[sTyped]);

@@ -27,9 +27,6 @@ struct Prepared {
     // languages (a nickname is known in whichever language it belongs to),
     // ascending, kNone after the last.
     std::array<int, 5> firstNameForms{kNone, kNone, kNone, kNone, kNone};
-    // The same of the surname, read as a first name: names typed the wrong way
-    // round hold a nickname there (Orzuado | Toni for Antonio Orzuado García).
-    std::array<int, 5> surnameForms{kNone, kNone, kNone, kNone, kNone};
     int company = kNone;  // folded after Exclude of business words
     int street = kNone;   // address words after the engine's address groups (the contact's language, or
                           // the engine language's when none is known), numbers out
