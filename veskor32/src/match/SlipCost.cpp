@@ -314,6 +314,15 @@ bool revivedSilentFirst(const char *revived, int nr, const char *other, int no)
 // Shortest key in which one consonant written as two is taken for a slip.
 constexpr int kMinSplitKey = 4;
 
+// Letters two words share from their start, at most n.
+int sharedStart(const char *a, const char *b, int n)
+{
+    int i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 // One key letter of the shorter key is two in the longer, the rest equal,
 // where a slip breaks the rule that wrote one letter for two: an m struck as
 // its neighbour leaves the p or b the key kept silent after it heard
@@ -325,9 +334,7 @@ bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
 {
     if (nl != ns + 1 || ns < kMinSplitKey)
         return false;
-    int at = 0;
-    while (at < ns && longer[at] == shorter[at])
-        ++at;
+    const int at = sharedStart(longer, shorter, ns);
     if (at >= ns - 1 || std::memcmp(longer + at + 2, shorter + at + 1, static_cast<size_t>(ns - at - 1)) != 0)
         return false;
     const char was = shorter[at], first = longer[at], second = longer[at + 1];
@@ -339,9 +346,7 @@ bool splitConsonant(const char *longer, int nl, const char *shorter, int ns)
 // Whether two words of one length differ by one swap of neighbours only.
 bool oneSwapApart(const char *a, const char *b, int n)
 {
-    int i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
+    const int i = sharedStart(a, b, n);
     return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] &&
            std::memcmp(a + i + 2, b + i + 2, static_cast<size_t>(n - i - 2)) == 0;
 }
@@ -381,9 +386,7 @@ bool struckVowelBeforeGlide(const char *longer, int nl, const char *shorter, int
 {
     if (nl != ns + 2 || ns < kMinSplitKey)
         return false;
-    int at = 0;
-    while (at < ns && longer[at] == shorter[at])
-        ++at;
+    const int at = sharedStart(longer, shorter, ns);
     if (at == 0 || at == ns || std::memcmp(longer + at + 2, shorter + at, static_cast<size_t>(ns - at)) != 0)
         return false;
     const char struck = longer[at], glide = longer[at + 1];
