@@ -158,7 +158,9 @@ void TfrmListDupes::buildControls()
     m_evidence->setRootIsDecorated(false);
     m_evidence->setUniformRowHeights(true);
     m_evidence->setColumnCount(6);
-    m_evidence->header()->setStretchLastSection(true);
+    // The reason is the widest column and read whole: it keeps its width and
+    // the table scrolls, rather than cutting it at the window's edge.
+    m_evidence->header()->setStretchLastSection(false);
     m_lblEvidence = makeLabel(evidence, "lblEvidence", m_evidence);
     evidenceLayout->addWidget(m_lblEvidence);
     evidenceLayout->addWidget(m_evidence, 1);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -558,6 +559,13 @@ private slots:
         QCOMPARE(first->text(5), CatalogueText(1, 331).arg(QStringLiteral("3.0%"), QStringLiteral("95.0%")));
         QCOMPARE(evidence->topLevelItem(1)->text(4), QStringLiteral("+6.5"));
         QCOMPARE(evidence->topLevelItem(2)->text(3), CatalogueText(1, 326));  // a town on one side: no evidence
+        // Every reason is shown whole (the table scrolls), not cut at the
+        // table's edge, also where the table is narrow.
+        evidence->setFixedWidth(360);
+        QApplication::processEvents();
+        const QAbstractItemView *view = evidence;
+        QVERIFY2(evidence->header()->sectionSize(5) >= view->sizeHintForColumn(5),
+                 qPrintable(QStringLiteral("%1 < %2").arg(evidence->header()->sectionSize(5)).arg(view->sizeHintForColumn(5))));
         QCOMPARE(evidence->topLevelItem(2)->text(4), QString());
         // An agreement another field already counts has no weight of its own, and says so.
         dedupe::ScoredPair implied = result.pairs[0];
