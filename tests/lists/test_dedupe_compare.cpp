@@ -144,6 +144,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("slip") << u"John"_qs << u"Marchfield"_qs << u"Marchfield"_qs << u"Jon"_qs << 1;
         QTest::newRow("nickname") << u"William"_qs << u"Marchfield"_qs << u"Marchfield"_qs << u"Bill"_qs << 1;
+        QTest::newRow("another language's full name in the surname's place, slip in the surname")
+            << u"Pepe"_qs << u"Ortega"_qs << u"Ortegga"_qs << u"José"_qs << 1;
         QTest::newRow("nickname, second surname left out")
             << u"Antonio"_qs << u"Orzuado García"_qs << u"Orzuado"_qs << u"Toni"_qs << 5;
     }
