@@ -611,34 +611,28 @@ private slots:
                 QCOMPARE(evidenceRows(list, model, atHome, language)[2].reason,
                          CatalogueText(language, households ? 347 : 345));
         }
+        // The level text of one field of a pair's evidence.
+        const auto levelText = [&](const dedupe::ScoredPair &pair, dedupe::Field field, int language) {
+            const QList<EvidenceRow> rows = evidenceRows(list, result.model, pair, language);
+            const auto row
+                = std::find_if(rows.begin(), rows.end(), [&](const EvidenceRow &r) { return r.field == field; });
+            return row == rows.end() ? QStringLiteral("(no row)") : row->level;
+        };
         // A shared mobile number is said to be one, in every language; a shared
-        // landline agrees exactly.
+        // landline agrees exactly. A street alike with a house number left out
+        // on one side says so.
         dedupe::ScoredPair phone = result.pairs[0];
         phone.level[dedupe::Telephone] = 0;
         phone.weight[dedupe::Telephone] = 9.7f;
-        for (int language = 1; language <= 5; ++language) {
-            const QList<EvidenceRow> phoneRows = evidenceRows(list, result.model, phone, language);
-            const auto row = std::find_if(phoneRows.begin(), phoneRows.end(),
-                                          [](const EvidenceRow &r) { return r.field == dedupe::Telephone; });
-            QVERIFY(row != phoneRows.end());
-            QCOMPARE(row->level, CatalogueText(language, 346));
-        }
-        // A street alike with a house number left out on one side says so, in every language.
         dedupe::ScoredPair street = result.pairs[0];
         street.level[dedupe::Address] = 1;
         street.weight[dedupe::Address] = 0.4f;
         for (int language = 1; language <= 5; ++language) {
-            const QList<EvidenceRow> streetRows = evidenceRows(list, result.model, street, language);
-            const auto row = std::find_if(streetRows.begin(), streetRows.end(),
-                                          [](const EvidenceRow &r) { return r.field == dedupe::Address; });
-            QVERIFY(row != streetRows.end());
-            QCOMPARE(row->level, CatalogueText(language, 341));
+            QCOMPARE(levelText(phone, dedupe::Telephone, language), CatalogueText(language, 346));
+            QCOMPARE(levelText(street, dedupe::Address, language), CatalogueText(language, 341));
         }
         phone.level[dedupe::Telephone] = 1;
-        const QList<EvidenceRow> landline = evidenceRows(list, result.model, phone, 1);
-        QVERIFY(std::any_of(landline.begin(), landline.end(), [](const EvidenceRow &r) {
-            return r.field == dedupe::Telephone && r.level == CatalogueText(1, 321);
-        }));
+        QCOMPARE(levelText(phone, dedupe::Telephone, 1), CatalogueText(1, 321));
 
         // The number box moves the threshold; a weak pair joins below it.
         QDoubleSpinBox *number = child<QDoubleSpinBox>(&d, "spnThreshold");
