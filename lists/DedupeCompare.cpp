@@ -320,10 +320,10 @@ Comparison Comparer::compare(int ia, int ib)
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);
     auto score = [](std::int8_t l) { return l == kMissing ? 5 : int(l); };
     // Crossed only when one name at least is the same either way round: the
-    // same text or key, a full form of the other's first name (Belardi |
-    // Francesco for Franco Belardi), or the first of two surnames (a nickname
-    // typed in the surname's place and the second surname left out: Orzuado |
-    // Toni for Antonio Orzuado García).
+    // same text or key, a full form of the other's first name in any language
+    // (Ortegga | José for Pepe Ortega), or the first of two surnames (a
+    // nickname typed in the surname's place and the second surname left out:
+    // Orzuado | Toni for Antonio Orzuado García).
     auto leads = [&](int x, int y) { return x != kNone && y != kNone && (leadsCompound(x, y) || leadsCompound(y, x)); };
     auto same = [&](int textA, int textB, int keyA, int keyB) {
         return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB) || leads(textA, textB));
