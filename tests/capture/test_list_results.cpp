@@ -612,8 +612,9 @@ private slots:
                          CatalogueText(language, households ? 347 : 345));
         }
         // The level text of one field of a pair's evidence.
-        const auto levelText = [&](const dedupe::ScoredPair &pair, dedupe::Field field, int language) {
-            const QList<EvidenceRow> rows = evidenceRows(list, result.model, pair, language);
+        const auto levelText = [&shown = list, &model = result.model](const dedupe::ScoredPair &pair,
+                                                                       dedupe::Field field, int language) {
+            const QList<EvidenceRow> rows = evidenceRows(shown, model, pair, language);
             const auto row
                 = std::find_if(rows.begin(), rows.end(), [&](const EvidenceRow &r) { return r.field == field; });
             return row == rows.end() ? QStringLiteral("(no row)") : row->level;
