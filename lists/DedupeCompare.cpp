@@ -11,6 +11,8 @@ constexpr double kWeakSimilarity = 0.87;
 constexpr double kStreetSimilarity = 0.85;
 constexpr int kSoundsSame = 90;
 constexpr int kSoundsClose = 75;
+// MatchIt's score for two forenames it holds apart (a man's and a woman's).
+constexpr int kHeldApart = 20;
 // Below this the texts share too little for the engine to find them alike.
 constexpr double kAskEngine = 0.60;
 constexpr qsizetype kNicknameLength = 6;
@@ -232,16 +234,19 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
 std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB, bool forenames)
 {
     const QString &a = m_list.text(textA), &b = m_list.text(textB);
-    if (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b))
-        return 2;
     const double jw = jaroWinkler(a, b);
-    if (jw >= kSlipSimilarity)
+    const bool slip = (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b)) || jw >= kSlipSimilarity;
+    // A man's and a woman's forenames a letter apart (Mario / Maria, José /
+    // Josefa) are two people, the engine says: not a slip, however close.
+    if (slip && !forenames)
         return 2;
     // A nickname unlike its name is short (Jo, Chus, Enzo, Gigi): first names
     // that share too little are asked about only when one of them is.
     const bool nickname = forenames && std::min(a.size(), b.size()) <= kNicknameLength;
-    const int sound = (nickname || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
-    if (sound >= kSoundsSame)
+    const int sound = (nickname || slip || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
+    if (forenames && sound == kHeldApart)
+        return 4;
+    if (slip || sound >= kSoundsSame)
         return 2;
     if (sound >= kSoundsClose || jw >= kWeakSimilarity || isInitialOf(a, b) || isInitialOf(b, a) || wordsWithin(a, b))
         return 3;

@@ -66,6 +66,9 @@ private slots:
         row("Italian nickname", "first", u"Enzo"_qs, u"Vincenzo"_qs, 2);
         row("Spanish nickname", "first", u"Chus"_qs, u"Jesús"_qs, 2);
         row("first names differ", "first", u"John"_qs, u"Peter"_qs, 4);
+        // A man's and a woman's names a letter apart are two people, not a slip.
+        row("first names of a man and a woman", "first", u"Mario"_qs, u"Maria"_qs, 4);
+        row("first names of a man and a woman, one longer", "first", u"Giuseppe"_qs, u"Giuseppina"_qs, 4);
         row("surname sounds alike", "surname", u"Smith"_qs, u"Smyth"_qs, 1);
         row("surname slip", "surname", u"Fischer"_qs, u"Fishcer"_qs, 2);
         row("surnames differ", "surname", u"Fischer"_qs, u"Becker"_qs, 4);
