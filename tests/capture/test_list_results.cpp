@@ -215,6 +215,14 @@ private slots:
         QCOMPARE(rows[CatalogueText(1, 137)]->text(2), QStringLiteral("Daiel"));
         // No company column, so no company row: an empty field is no evidence.
         QVERIFY(!rows.contains(CatalogueText(1, 124)));
+        // The surname's weight follows how rare it is in this list, and the town
+        // the post code already places weighs nothing: each says why.
+        const QString rarer = CatalogueText(1, 349).mid(2);
+        QVERIFY2(rows[CatalogueText(1, 142)]->text(5).endsWith(rarer), qPrintable(rows[CatalogueText(1, 142)]->text(5)));
+        QVERIFY(rows.contains(CatalogueText(1, 125)));
+        QCOMPARE(rows[CatalogueText(1, 125)]->text(3), CatalogueText(1, 321));
+        QCOMPARE(rows[CatalogueText(1, 125)]->text(4), QStringLiteral("0.0"));
+        QCOMPARE(rows[CatalogueText(1, 125)]->text(5), CatalogueText(1, 345));
     }
 
     void theThresholdReformsTheGroupsWithoutSearchingAgain()
