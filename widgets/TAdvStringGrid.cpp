@@ -158,6 +158,12 @@ void TAdvStringGrid::selectCurrentRow()
 
 void TAdvStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // Ctrl+Tab turns the page the grid sits on; the view would take it as Tab
+    // and move its cursor instead.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     const int before = currentRow();
     const int last = rowCount() - 1;
     // Whole rows are selected, so Home and End go to the first and last row.

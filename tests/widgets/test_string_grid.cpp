@@ -11,6 +11,7 @@
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace tarnwick;
@@ -156,6 +157,34 @@ private slots:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellRect.center());
         QCOMPARE(chosen.count(), 2);
         QCOMPARE(chosen.at(1).at(0).toInt(), 4);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the page the grid sits on, as they do
+    // from any other control; the grid's own keys still move its row.
+    void ctrlTabTurnsThePageFromTheGrid()
+    {
+        QTabWidget pages;
+        auto *grid = new TAdvStringGrid;
+        fill(*grid, 4);
+        pages.addTab(grid, QStringLiteral("Grid"));
+        pages.addTab(new QWidget, QStringLiteral("Other"));
+        pages.resize(300, 200);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pages));
+        grid->setFocus();
+        grid->setCurrentRow(2);
+        QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Tab")));
+        QCOMPARE(pages.currentIndex(), 1);
+        QCOMPARE(grid->currentRow(), 2);
+        pages.setCurrentIndex(0);
+        grid->setFocus();
+        QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Shift+Tab")));
+        QCOMPARE(pages.currentIndex(), 1);
+        pages.setCurrentIndex(0);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(pages.currentIndex(), 0);
     }
 
     // Every gesture that moves the current row reports the row it ends on,
