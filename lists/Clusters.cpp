@@ -6,7 +6,8 @@
 // many cross pairs, and never more than kEnoughCrossLinks needed, so large
 // groups of one person, compared only within a window, still join). One weak
 // link between two people's groups therefore never makes them one. Two
-// contacts marked as different people never end in one cluster.
+// contacts marked as different people, or held apart by the search (two
+// generations of one name), never end in one cluster.
 #include "lists/Dedupe.h"
 
 #include <QHash>
@@ -57,7 +58,7 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
             continue;
         if (decisions.takenOut.contains(p.a) || decisions.takenOut.contains(p.b))
             continue;
-        if (decisions.differentPeople.contains({std::min(p.a, p.b), std::max(p.a, p.b)}))
+        if (p.heldApart || decisions.differentPeople.contains({std::min(p.a, p.b), std::max(p.a, p.b)}))
             continue;
         links.push_back(i);
     }
@@ -83,6 +84,11 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
         different[d.first].append(d.second);
         different[d.second].append(d.first);
     }
+    for (const ScoredPair &p : pairs)
+        if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count) {
+            different[p.a].append(p.b);
+            different[p.b].append(p.a);
+        }
 
     Groups groups(count);
     std::vector<float> weakest(static_cast<size_t>(count), 1.f);

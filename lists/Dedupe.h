@@ -100,6 +100,9 @@ struct ScoredPair {
     int a = 0, b = 0;
     float probability = 0.f;
     bool swappedNames = false;  // first name and surname compared crossed
+    // Two generations of one name (Jr / Sr, II / III): probability 0, and
+    // never in one cluster, also through others.
+    bool heldApart = false;
     std::array<std::int8_t, FieldCount> level{};
     std::array<float, FieldCount> weight{};
 };

@@ -1,6 +1,7 @@
 #include "DedupeCompare.h"
 
 #include "DedupeText.h"
+#include "NameGeneration.h"
 #include "engine/Engine.h"
 
 namespace tarnwick::dedupe {
@@ -320,6 +321,7 @@ Comparison Comparer::compare(int ia, int ib)
     const Prepared &b = m_list.contacts[size_t(ib)];
     const size_t lang = a.language >= 1 && a.language <= 5 && a.language == b.language ? 1 : 0;
     Comparison c;
+    c.apart = generationsApart(a.generation, b.generation);
     auto &L = c.level;
     L[FirstName] = firstNameLevel(a, b, lang);
     L[Surname] = nameLevel(a.surname, b.surname, a.surnameKey[lang], b.surnameKey[lang]);

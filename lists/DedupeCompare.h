@@ -40,6 +40,7 @@ inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 
 struct Comparison {
     std::array<std::int8_t, FieldCount> level{};
     bool swapped = false;
+    bool apart = false;  // two generations of one name (Jr / Sr): two people, whatever else agrees
 };
 
 // One per thread.

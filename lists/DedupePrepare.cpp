@@ -4,6 +4,7 @@
 #include "DateOfBirth.h"
 #include "DedupeParallel.h"
 #include "DedupeText.h"
+#include "NameGeneration.h"
 #include "engine/Engine.h"
 
 #include <QHash>
@@ -226,6 +227,9 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     // asked once per thread.
     std::vector<int> language(static_cast<size_t>(n), 0);
     std::vector<QString> addresses(static_cast<size_t>(n));
+    // Names without a generation written after them ("Smith Jr"): the mark is
+    // kept apart, the name compared and keyed as the name.
+    std::vector<NameGeneration> firstNames(static_cast<size_t>(n)), surnames(static_cast<size_t>(n));
     std::vector<WordLanguages> wordCaches(size_t(std::max(1, threads)));
     progress.total += n;
     if (!parallelChunks(threads, n, 256, progress, [&](qint64 b, qint64 e, int thread) {
@@ -235,6 +239,9 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 language[size_t(i)] = r.language >= 1 && r.language <= 5
                                           ? r.language
                                           : addressLanguage(engine, addresses[size_t(i)], wordCaches[size_t(thread)]);
+                const int lang = language[size_t(i)] ? language[size_t(i)] : list.engineLanguage;
+                surnames[size_t(i)] = splitGeneration(engine, r.fields[kSurname], lang);
+                firstNames[size_t(i)] = splitGeneration(engine, r.fields[kFirstName], lang);
             }
         }))
         return {};
@@ -248,14 +255,15 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         Pending &p = pending[size_t(i)];
         const int own = language[size_t(i)];
         const int langs[2] = {engineLanguage, own ? own : engineLanguage};
+        const QString &firstName = firstNames[size_t(i)].name, &surname = surnames[size_t(i)].name;
         for (int l = 0; l < 2; ++l) {
-            p.firstName[size_t(l)] = jobs.add(FirstNameKey, langs[l], r.fields[kFirstName]);
-            p.surname[size_t(l)] = jobs.add(SurnameKey, langs[l], r.fields[kSurname]);
+            p.firstName[size_t(l)] = jobs.add(FirstNameKey, langs[l], firstName);
+            p.surname[size_t(l)] = jobs.add(SurnameKey, langs[l], surname);
             p.company[size_t(l)] = jobs.add(CompanyWords, langs[l], r.fields[kCompany]);
         }
         for (int lang = 1; lang <= 5; ++lang)
-            p.firstNameIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, r.fields[kFirstName]);
-        p.forms = jobs.add(FirstNameForms, 0, r.fields[kFirstName]);
+            p.firstNameIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, firstName);
+        p.forms = jobs.add(FirstNameForms, 0, firstName);
         p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
@@ -287,8 +295,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 const Record &r = list.records[i];
                 const Pending &p = pending[size_t(i)];
                 QString *t = texts[size_t(i)].t.data();
-                t[sFirst] = folded(r.fields[kFirstName]);
-                t[sSur] = folded(r.fields[kSurname]);
+                t[sFirst] = folded(firstNames[size_t(i)].name);
+                t[sSur] = folded(surnames[size_t(i)].name);
                 t[sCompany] = p.company[1] == kNone ? QString() : folded(results[size_t(p.company[1])]);
                 if (p.address != kNone) {
                     int number = -1;
@@ -375,6 +383,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.position = pool.id(t[sPosition]);
         c.identifier = pool.id(t[sIdent]);
         c.dateOfBirth = texts[size_t(i)].dob;
+        c.generation = std::int8_t(surnames[size_t(i)].generation ? surnames[size_t(i)].generation
+                                                                  : firstNames[size_t(i)].generation);
     }
     return out;
 }

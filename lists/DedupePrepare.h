@@ -40,6 +40,7 @@ struct Prepared {
     int identifier = kNone;
     int dateOfBirth = 0;  // yyyymmdd
     int language = 0;     // given, or named by the address words; 0 when neither
+    std::int8_t generation = 0;  // a generation written after the name (Jr, Sr, III): NameGeneration.h
 };
 
 struct PreparedList {

@@ -19,6 +19,9 @@ namespace {
 constexpr qint64 kRandomPairs = 200'000;
 constexpr std::uint64_t kSeed = 0x7A17'0C0F'FEE5'EEDull;
 constexpr std::uint64_t kSwappedBit = std::uint64_t(1) << 63;
+// Two generations of one name: never one person, and nothing to learn from.
+constexpr std::uint64_t kApartBit = std::uint64_t(1) << 62;
+constexpr std::uint64_t kFlagBits = kSwappedBit | kApartBit;
 
 void addCounts(PatternCounts &into, const PatternCounts &from)
 {
@@ -71,10 +74,11 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
         for (qint64 k = b; k < e; ++k) {
             const std::uint64_t p = pairs[size_t(k)];
             const Comparison cmp = comparer.compare(pairFirst(p), pairSecond(p));
-            if (counts)
+            if (counts && !cmp.apart)
                 ++c[packLevels(modelLevels(cmp.level, households))];
             if (levels)
-                (*levels)[size_t(k)] = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0);
+                (*levels)[size_t(k)]
+                    = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0) | (cmp.apart ? kApartBit : 0);
         }
     });
     if (counts)
@@ -89,7 +93,8 @@ ScoredPair scoredPair(int a, int b, std::uint64_t packed)
     s.a = a;
     s.b = b;
     s.swappedNames = packed & kSwappedBit;
-    s.level = unpackLevels(packed & ~kSwappedBit);
+    s.heldApart = packed & kApartBit;
+    s.level = unpackLevels(packed & ~kFlagBits);
     return s;
 }
 
@@ -122,7 +127,8 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
     if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
         return cancelled();
     for (const std::uint64_t packed : levels)
-        ++blockedCounts[packLevels(modelLevels(unpackLevels(packed & ~kSwappedBit), households))];
+        if (!(packed & kApartBit))
+            ++blockedCounts[packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households))];
     result.model = uFromList(prepared, sampled);
     result.model.households = households;
     learnM(result.model, blockedCounts);
@@ -143,8 +149,9 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
                 for (qint64 k = c * chunk; k < end; ++k) {
                     ScoredPair s = scoredPair(pairFirst(blocked[size_t(k)]), pairSecond(blocked[size_t(k)]),
                                               levels[size_t(k)]);
-                    scorer.score(s);
-                    if (s.probability >= options.keepFloor)
+                    if (!s.heldApart)
+                        scorer.score(s);
+                    if (s.heldApart || s.probability >= options.keepFloor)
                         byChunk[size_t(c)].append(s);
                 }
             }))
@@ -164,8 +171,10 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
                     s.b = b;
                     s.level = cmp.level;
                     s.swappedNames = cmp.swapped;
-                    scorer.score(s);
-                    if (s.probability >= options.keepFloor)
+                    s.heldApart = cmp.apart;
+                    if (!s.heldApart)
+                        scorer.score(s);
+                    if (s.heldApart || s.probability >= options.keepFloor)
                         byRow[size_t(a)].append(s);
                 }
             }))

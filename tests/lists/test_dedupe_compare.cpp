@@ -171,6 +171,41 @@ private slots:
         QVERIFY(!plain.swapped);
     }
 
+    // A generation written after the name: two marks of two generations hold
+    // the contacts apart; one mark, or one mark written two ways, is the name
+    // itself.
+    void generations_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("junior and senior") << u"John"_qs << u"Smith Jr"_qs << u"Smith Sr."_qs << 1 << true;
+        QTest::newRow("second and third") << u"Karl"_qs << u"Bauer II"_qs << u"Bauer III"_qs << 3 << true;
+        QTest::newRow("French son and father") << u"Pierre"_qs << u"Martin fils"_qs << u"Martin père"_qs << 2 << true;
+        QTest::newRow("German elder and younger") << u"Hans"_qs << u"Müller d. Ä."_qs << u"Müller d. J."_qs << 3 << true;
+        QTest::newRow("Spanish son and father") << u"José"_qs << u"García hijo"_qs << u"García padre"_qs << 5 << true;
+        QTest::newRow("one mark written two ways") << u"John"_qs << u"Smith Jr"_qs << u"Smith Jnr"_qs << 1 << false;
+        QTest::newRow("a mark on one side") << u"John"_qs << u"Smith Jr"_qs << u"Smith"_qs << 1 << false;
+        QTest::newRow("a numeral beside a word") << u"John"_qs << u"Smith II"_qs << u"Smith Jr"_qs << 1 << false;
+        QTest::newRow("a surname that is a mark's words") << u"Anne"_qs << u"Le Jeune"_qs << u"Lejeune"_qs << 2 << false;
+    }
+
+    void generations()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, language);
+        QFETCH(bool, apart);
+        VeskorEngine engine;
+        const Comparison c = compareTwo(engine, {first, a}, {first, b}, language);
+        QCOMPARE(c.apart, apart);
+        if (!apart && a != u"Le Jeune"_qs)
+            QCOMPARE(int(c.level[Surname]), 0);  // the name compared without its mark
+    }
+
     // An empty value weighs nothing: a pair whose town is empty on one side
     // scores as if neither had a town, and an empty company never holds two
     // contacts apart.

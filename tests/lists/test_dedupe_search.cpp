@@ -273,6 +273,39 @@ private slots:
         }
     }
 
+    // A father and son of one name at one address, marked Sr and Jr: never
+    // one person, not even through a copy that carries no mark, which joins
+    // one of them; the son typed twice with the mark written two ways is one.
+    void twoGenerationsOfOneNameStayApart()
+    {
+        ListInput list = personList();
+        addPeople(list, 200, [](Person &, int) {});
+        const int at = int(list.records.size());
+        Person p{u"Gareth"_qs, u"Lydcombe Sr"_qs, u"14 Orchard Way"_qs, u"Farrowby"_qs, u"QR1 4"_qs};
+        add(list, p);
+        p.surname = u"Lydcombe Jr"_qs;
+        add(list, p);
+        p.surname = u"Lydcombe Jnr."_qs;
+        add(list, p);
+        p.surname = u"Lydcombe"_qs;
+        add(list, p);
+        const SearchResult r = run(list);
+        const ScoredPair *apart = findPair(r, at, at + 1);
+        QVERIFY(apart && apart->heldApart);
+        QCOMPARE(apart->probability, 0.f);
+        const QList<Cluster> clusters = formClusters(int(list.records.size()), r.pairs, kDefaultThreshold);
+        auto clusterOf = [&](int member) {
+            for (int c = 0; c < clusters.size(); ++c)
+                if (clusters[c].members.contains(member))
+                    return c;
+            return -1;
+        };
+        QVERIFY(clusterOf(at + 1) >= 0);
+        QCOMPARE(clusterOf(at + 2), clusterOf(at + 1));
+        QVERIFY(clusterOf(at) != clusterOf(at + 1));
+        QVERIFY(clusterOf(at + 3) >= 0);
+    }
+
     // One surname at one address with another first name, or none: in a list
     // of households it could be anyone at home and the place is not counted;
     // in a list without, it is a copy whose first name was typed over or left
