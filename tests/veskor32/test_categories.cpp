@@ -178,6 +178,48 @@ TEST(Nicknames, AShortFormMeetsEveryNameItStandsFor)
     EXPECT_EQ(normalise("Bill", En, 12), "William");
 }
 
+TEST(Nicknames, AShortFormThatIsANameOfItsOwnMeetsItsNamesAndKeepsItsOwn)
+{
+    const Pair same[] = {
+        {It, Kind::Forename, "Rita", "Margherita"},       {It, Kind::Forename, "Rina", "Caterina"},
+        {It, Kind::Forename, "Franca", "Francesca"},      {It, Kind::Forename, "Sandra", "Alessandra"},
+        {It, Kind::Forename, "Lina", "Carolina"},         {It, Kind::Forename, "Lina", "Pasqualina"},
+        {De, Kind::Forename, "Christa", "Christine"},     {De, Kind::Forename, "Christa", "Christiane"},
+        {De, Kind::Forename, "Wolf", "Wolfgang"},         {De, Kind::Forename, "Lisa", "Elisabeth"},
+        {De, Kind::Forename, "Hanna", "Johanna"},         {De, Kind::Forename, "Lena", "Magdalena"},
+        {Fr, Kind::Forename, "Fanny", "Fran\xE7oise"},    {Fr, Kind::Forename, "Fanny", "St\xE9phanie"},
+        {Fr, Kind::Forename, "Tom", "Thomas"},            {Es, Kind::Forename, "Adri", "Adri\xE1n"},
+        {Es, Kind::Forename, "Adri", "Adriana"},          {En, Kind::Forename, "Lex", "Alexander"},
+        {It, Kind::Surname, "Rita Ferrucci", "Margherita Ferrucci"},
+    };
+    expectSame(same, std::size(same), 85);
+    // The names one short form stands for are still different people, and so is
+    // a longer name that merely begins like it (Wolfram is a surname too).
+    const Pair apart[] = {
+        {It, Kind::Forename, "Carolina", "Pasqualina"},       {De, Kind::Forename, "Christine", "Martina"},
+        {De, Kind::Forename, "Helene", "Magdalena"},          {Fr, Kind::Forename, "Fran\xE7oise", "St\xE9phanie"},
+        {Es, Kind::Forename, "Adri\xE1n", "Adriana"},         {It, Kind::Forename, "Franca", "Franco"},
+        {De, Kind::Surname, "Wolf", "Wolfram"},
+    };
+    expectApart(apart, std::size(apart), 70);
+    // Short forms of different names are not one name, however alike they look.
+    const Pair neighbours[][2] = {
+        {{It, Kind::Forename, "Rita", "Rina"}, {It, Kind::Forename, "Rita", "Margherita"}},
+        {{It, Kind::Forename, "Lina", "Rina"}, {It, Kind::Forename, "Lina", "Carolina"}},
+        {{De, Kind::Forename, "Lisa", "Lena"}, {De, Kind::Forename, "Lisa", "Elisabeth"}},
+    };
+    for (const auto &n : neighbours) {
+        const Pair &other = n[0], &own = n[1];
+        EXPECT_LT(keyScore(other.kind, other.a, other.b, other.lang), keyScore(own.kind, own.a, own.b, own.lang))
+            << other.a << " / " << other.b;
+        EXPECT_LT(keyScore(other.kind, other.a, other.b, other.lang), 85) << other.a << " / " << other.b;
+    }
+    // Normalise keeps a name that is also a short form as written.
+    EXPECT_EQ(normalise("Rita", It, 12), "Rita");
+    EXPECT_EQ(normalise("Lisa", De, 12), "Lisa");
+    EXPECT_EQ(normalise("Christa", De, 12), "Christa");
+}
+
 TEST(GenderedForenames, AManAndAWomanStayApartWhileSpellingsMeet)
 {
     const Pair apart[] = {

@@ -56,6 +56,11 @@ TEST(Gender, Table)
         {"Gigi Ferrucci", It, First, "M"},
         {"Sasha Ashgrove", En, First, "U"},
         {"Lulu Ravelet", Fr, First, "U"},
+        // A short form that is a name of its own keeps its own gender.
+        {"Rita Ferrucci", It, First, "F"},
+        {"Wolf Brunnholt", De, First, "M"},
+        {"Franco Ferrucci", It, First, "M"},
+        {"Adri Olmedilla", Es, First, "U"},
         {"Justine Ravelet", Fr, First, "F"},
         {"Julienne Ravelet", Fr, First, "F"},
         // Nothing to go on.
