@@ -84,11 +84,27 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
         different[d.first].append(d.second);
         different[d.second].append(d.first);
     }
-    for (const ScoredPair &p : pairs)
-        if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count) {
-            different[p.a].append(p.b);
-            different[p.b].append(p.a);
+    // Pairs the search held apart, as neighbour lists: a hostile list may hold
+    // one for every pair compared.
+    std::vector<int> apartStart(static_cast<size_t>(count) + 1, 0), apartOther;
+    {
+        std::vector<int> held;
+        for (int i = 0; i < int(pairs.size()); ++i) {
+            const ScoredPair &p = pairs[i];
+            if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count && p.a != p.b) {
+                held.push_back(i);
+                ++apartStart[size_t(p.a) + 1];
+                ++apartStart[size_t(p.b) + 1];
+            }
         }
+        std::partial_sum(apartStart.begin(), apartStart.end(), apartStart.begin());
+        apartOther.resize(held.size() * 2);
+        std::vector<int> fill(apartStart.begin(), apartStart.end() - 1);
+        for (int i : held) {
+            apartOther[size_t(fill[size_t(pairs[i].a)]++)] = pairs[i].b;
+            apartOther[size_t(fill[size_t(pairs[i].b)]++)] = pairs[i].a;
+        }
+    }
 
     Groups groups(count);
     std::vector<float> weakest(static_cast<size_t>(count), 1.f);
@@ -107,6 +123,8 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
         for (int m : groups.members[size_t(rb)]) {
             for (int other : different.value(m))
                 apart = apart || groups.find(other) == ra;
+            for (int k = apartStart[size_t(m)]; k < apartStart[size_t(m) + 1] && !apart; ++k)
+                apart = groups.find(apartOther[size_t(k)]) == ra;
         }
         if (!apart && sb >= 2) {
             qint64 cross = 0;
