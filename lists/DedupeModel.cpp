@@ -254,6 +254,9 @@ void learnM(Model &model, const PatternCounts &blocked)
                     uSum[size_t(f)][size_t(r.level[size_t(f)])] += r.count - w;
                 }
         }
+        // Converged when a round moves nothing, floors included: measured
+        // before them, a level held at its floor seems to move every round.
+        const auto mBefore = model.m, uBefore = model.u;
         double change = std::abs(matches / total - model.prior);
         model.prior = std::clamp(matches / total, std::max(1e-6, 1.0 / total), 0.999);
         auto update = [&](std::array<std::array<double, kMaxLevels>, FieldCount> &to,
@@ -265,11 +268,8 @@ void learnM(Model &model, const PatternCounts &blocked)
                     sum += sums[size_t(f)][size_t(l)];
                 if (sum <= 0)
                     continue;
-                for (int l = 0; l < levels; ++l) {
-                    const double v = std::max(sums[size_t(f)][size_t(l)] / sum, kMinProbability);
-                    change = std::max(change, std::abs(v - to[size_t(f)][size_t(l)]));
-                    to[size_t(f)][size_t(l)] = v;
-                }
+                for (int l = 0; l < levels; ++l)
+                    to[size_t(f)][size_t(l)] = std::max(sums[size_t(f)][size_t(l)] / sum, kMinProbability);
             }
         };
         update(model.m, mSum);
@@ -296,6 +296,10 @@ void learnM(Model &model, const PatternCounts &blocked)
                 agree += model.u[size_t(f)][size_t(l)] = std::max(model.u[size_t(f)][size_t(l)], uStart[size_t(f)][size_t(l)]);
             model.u[size_t(f)][size_t(last)] = std::max(1.0 - agree, kMinProbability);
         }
+        for (int f = 0; f < FieldCount; ++f)
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
+                change = std::max({change, std::abs(model.m[size_t(f)][size_t(l)] - mBefore[size_t(f)][size_t(l)]),
+                                   std::abs(model.u[size_t(f)][size_t(l)] - uBefore[size_t(f)][size_t(l)])});
         if (change < kConverged)
             break;
     }

@@ -170,6 +170,9 @@ private slots:
         }
         const SearchResult blocked = run(list), all = run(list, true);
         QVERIFY(all.comparisons > blocked.comparisons);
+        // The learning settles long before its limit (a level held at its
+        // floor once made every round look like a move).
+        QVERIFY2(blocked.model.iterations < 100, qPrintable(QString::number(blocked.model.iterations)));
         int accepted = 0, found = 0;
         for (const ScoredPair &p : all.pairs)
             if (p.probability >= kDefaultThreshold) {
