@@ -71,6 +71,19 @@ qsizetype particleAt(const QStringList &words)
     return -1;
 }
 
+// A forename and one word a company pattern takes for a trade's (Peter Bank,
+// Marco Banca) is a person of that surname: a company would carry a legal
+// form, which Exclude removes, or more words.
+bool forenameAndTradeWord(const QString &text, Engine *engine, int language)
+{
+    QStringList words = QString(text).split(u' ', Qt::SkipEmptyParts);
+    words = words.mid(leadingInGroup(words, engine, language, ElementGroup::NamePrefix));
+    if (words.size() != 2 || leadingInGroup(words, engine, language, ElementGroup::Name) != 1)
+        return false;
+    const QList<bool> removed = leftOut(words, engine->exclude(words.join(u' '), language, ElementGroup::Business));
+    return removed.size() == 2 && !removed[0] && !removed[1];
+}
+
 }  // namespace
 
 NameParts splitWholeName(const QString &whole, Engine *engine, int language)
@@ -79,7 +92,8 @@ NameParts splitWholeName(const QString &whole, Engine *engine, int language)
     const QString text = whole.simplified();
     if (text.isEmpty())
         return parts;
-    if (engine && text.size() <= kEngineText && engine->patternMatch(text, language, kCompanyPattern) != 0) {
+    if (engine && text.size() <= kEngineText && engine->patternMatch(text, language, kCompanyPattern) != 0
+        && !forenameAndTradeWord(text, engine, language)) {
         parts.company = text;
         return parts;
     }

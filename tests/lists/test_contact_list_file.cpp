@@ -319,6 +319,12 @@ private slots:
         QTest::newRow("es compound forename") << "es" << "María del Carmen López García"
                                               << "|María del Carmen|López García|";
         QTest::newRow("de family") << "de" << "Familie Meier" << "Familie||Meier|";
+        // A forename and a trade's word is a person of that surname; a legal
+        // form, or more words, make a company.
+        QTest::newRow("de surname a trade's word") << "de" << "Peter Bank" << "|Peter|Bank|";
+        QTest::newRow("it surname a trade's word") << "it" << "Dott. Marco Banca" << "Dott.|Marco|Banca|";
+        QTest::newRow("de forename and legal form") << "de" << "Peter GmbH" << "|||Peter GmbH";
+        QTest::newRow("de trade and more words") << "de" << "Bank Peter Schulz" << "|||Bank Peter Schulz";
     }
 
     void wholeNamesWithTheEngine()
