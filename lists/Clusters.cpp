@@ -47,6 +47,26 @@ struct Groups {
     }
 };
 
+// Each contact's other ends of the given pairs: contact c's are
+// other[start[c] .. start[c + 1]).
+struct Neighbours {
+    std::vector<int> start, other;
+    Neighbours(int count, const QList<ScoredPair> &pairs, const std::vector<int> &chosen)
+        : start(static_cast<size_t>(count) + 1, 0), other(chosen.size() * 2)
+    {
+        for (int i : chosen) {
+            ++start[size_t(pairs[i].a) + 1];
+            ++start[size_t(pairs[i].b) + 1];
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i : chosen) {
+            other[size_t(fill[size_t(pairs[i].a)]++)] = pairs[i].b;
+            other[size_t(fill[size_t(pairs[i].b)]++)] = pairs[i].a;
+        }
+    }
+};
+
 }  // namespace
 
 QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double threshold, const Decisions &decisions)
@@ -66,19 +86,7 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
                      [&](int x, int y) { return pairs[x].probability > pairs[y].probability; });
 
     // Each contact's linked neighbours, to count the links between two groups.
-    std::vector<int> start(static_cast<size_t>(count) + 1, 0), neighbour(links.size() * 2);
-    for (int l : links) {
-        ++start[size_t(pairs[l].a) + 1];
-        ++start[size_t(pairs[l].b) + 1];
-    }
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (int l : links) {
-            neighbour[size_t(fill[size_t(pairs[l].a)]++)] = pairs[l].b;
-            neighbour[size_t(fill[size_t(pairs[l].b)]++)] = pairs[l].a;
-        }
-    }
+    const Neighbours linked(count, pairs, links);
     QHash<int, QList<int>> different;
     for (const auto &d : decisions.differentPeople) {
         different[d.first].append(d.second);
@@ -86,25 +94,13 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
     }
     // Pairs the search held apart, as neighbour lists: a hostile list may hold
     // one for every pair compared.
-    std::vector<int> apartStart(static_cast<size_t>(count) + 1, 0), apartOther;
-    {
-        std::vector<int> held;
-        for (int i = 0; i < int(pairs.size()); ++i) {
-            const ScoredPair &p = pairs[i];
-            if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count && p.a != p.b) {
-                held.push_back(i);
-                ++apartStart[size_t(p.a) + 1];
-                ++apartStart[size_t(p.b) + 1];
-            }
-        }
-        std::partial_sum(apartStart.begin(), apartStart.end(), apartStart.begin());
-        apartOther.resize(held.size() * 2);
-        std::vector<int> fill(apartStart.begin(), apartStart.end() - 1);
-        for (int i : held) {
-            apartOther[size_t(fill[size_t(pairs[i].a)]++)] = pairs[i].b;
-            apartOther[size_t(fill[size_t(pairs[i].b)]++)] = pairs[i].a;
-        }
+    std::vector<int> held;
+    for (int i = 0; i < int(pairs.size()); ++i) {
+        const ScoredPair &p = pairs[i];
+        if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count && p.a != p.b)
+            held.push_back(i);
     }
+    const Neighbours apartFrom(count, pairs, held);
 
     Groups groups(count);
     std::vector<float> weakest(static_cast<size_t>(count), 1.f);
@@ -123,14 +119,14 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
         for (int m : groups.members[size_t(rb)]) {
             for (int other : different.value(m))
                 apart = apart || groups.find(other) == ra;
-            for (int k = apartStart[size_t(m)]; k < apartStart[size_t(m) + 1] && !apart; ++k)
-                apart = groups.find(apartOther[size_t(k)]) == ra;
+            for (int k = apartFrom.start[size_t(m)]; k < apartFrom.start[size_t(m) + 1] && !apart; ++k)
+                apart = groups.find(apartFrom.other[size_t(k)]) == ra;
         }
         if (!apart && sb >= 2) {
             qint64 cross = 0;
             for (int m : groups.members[size_t(rb)])
-                for (int k = start[size_t(m)]; k < start[size_t(m) + 1]; ++k)
-                    cross += groups.find(neighbour[size_t(k)]) == ra;
+                for (int k = linked.start[size_t(m)]; k < linked.start[size_t(m) + 1]; ++k)
+                    cross += groups.find(linked.other[size_t(k)]) == ra;
             const qint64 needed = std::min(kEnoughCrossLinks, std::max(kMinCrossLinks, (sa * sb + 1) / 2));
             apart = cross < needed;
         }
