@@ -12,6 +12,7 @@ constexpr int kMaxIterations = 200;
 constexpr double kConverged = 1e-5;
 constexpr double kPseudoPairs = 50.0;
 constexpr double kMinM = 0.02;
+constexpr double kMinMoved = 0.05;
 constexpr float kIdenticalRows = 0.99f;
 
 bool agrees(std::int8_t level) { return level == 0 || level == 1; }
@@ -199,6 +200,22 @@ Model uFromList(const PreparedList &list, const PatternCounts &sampled)
     return model;
 }
 
+namespace {
+
+// The least share of duplicates a level is taken to hold. People move: a
+// list gathered over years holds more than one copy in twenty at an old
+// address, so a place that differs is never taken as rarer than that among
+// duplicates. On large lists with names and places alone, the learning
+// otherwise reads the moved copies it first misses as namesakes and pushes
+// a move down to the general floor.
+double minM(int f, int l)
+{
+    const bool place = f == Address || f == Town || f == PostCode || f == County;
+    return place && l == kLevels[size_t(f)] - 1 ? kMinMoved : kMinM;
+}
+
+}  // namespace
+
 void learnM(Model &model, const PatternCounts &blocked)
 {
     const auto uStart = model.u;
@@ -282,7 +299,7 @@ void learnM(Model &model, const PatternCounts &blocked)
         for (int f = 0; f < FieldCount; ++f) {
             double sum = 0;
             for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], kMinM);
+                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], minM(f, l));
             for (int l = 0; l < kLevels[size_t(f)]; ++l)
                 model.m[size_t(f)][size_t(l)] /= sum;
         }
