@@ -237,14 +237,14 @@ std::int8_t Comparer::uncachedNameLevel(int textA, int textB, int keyA, int keyB
     const QString &a = m_list.text(textA), &b = m_list.text(textB);
     const double jw = jaroWinkler(a, b);
     const bool slip = (std::min(a.size(), b.size()) >= 3 && withinOneEdit(a, b)) || jw >= kSlipSimilarity;
-    // A man's and a woman's forenames a letter apart (Mario / Maria, José /
-    // Josefa) are two people, the engine says: not a slip, however close.
     if (slip && !forenames)
         return 2;
     // A nickname unlike its name is short (Jo, Chus, Enzo, Gigi): first names
     // that share too little are asked about only when one of them is.
     const bool nickname = forenames && std::min(a.size(), b.size()) <= kNicknameLength;
     const int sound = (nickname || slip || jw >= kAskEngine) && keyA != kNone && keyB != kNone ? soundsAlike(keyA, keyB) : 0;
+    // A man's and a woman's forenames a letter apart (Mario / Maria, José /
+    // Josefa) are two people, the engine says: not a slip, however close.
     if (forenames && sound == kHeldApart)
         return 4;
     if (slip || sound >= kSoundsSame)
