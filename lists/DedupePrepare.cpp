@@ -285,6 +285,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     struct Texts {
         std::array<QString, 16> t;
         int dob = 0;
+        bool mobile = false;
     };
     enum Slot { sFirst, sSur, sCompany, sStreet, sAddress, sTown, sCounty, sPost, sPhone, sEmail, sLocal, sTitle,
                 sPosition, sIdent, sTyped, sSlots };
@@ -315,6 +316,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 t[sPhone] = telephoneDigits(r.fields[kTelephone]);
                 if (t[sPhone].size() < 5)
                     t[sPhone].clear();  // an extension or a slip, not a number to compare
+                else
+                    texts[size_t(i)].mobile = isMobileNumber(r.fields[kTelephone], language[size_t(i)]);
                 const QString mail = r.fields[kEmail].trimmed().toLower();
                 if (const qsizetype at = mail.indexOf(u'@'); at > 0 && at + 1 < mail.size()) {
                     t[sEmail] = mail;
@@ -376,7 +379,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.county = pool.id(t[sCounty]);
         c.postCode = pool.id(t[sPost]);
         c.telephone = pool.id(t[sPhone]);
-        c.mobile = isMobileNumber(t[sPhone], c.language);
+        c.mobile = texts[size_t(i)].mobile;
         c.email = pool.id(t[sEmail]);
         c.emailLocal = pool.id(t[sLocal]);
         c.title = pool.id(t[sTitle]);

@@ -80,8 +80,37 @@ QString alphanumericUpper(QStringView text)
     return out;
 }
 
-bool isMobileNumber(QStringView d, int language)
+namespace {
+
+// The digits after the country prefix, and how many zeros lead them.
+QString nationalDigits(QStringView text, qsizetype &zeros)
 {
+    const QStringView t = text.trimmed();
+    QString digits;
+    for (QChar c : t)
+        if (c.isDigit())
+            digits += QChar(u'0' + c.digitValue());
+    qsizetype skip = 0;
+    const bool plus = t.startsWith(u'+');
+    if (!digits.isEmpty() && (plus || digits.startsWith(u"00"))) {
+        if (!plus)
+            skip = 2;
+        const QChar first = skip < digits.size() ? digits[skip] : QChar();
+        skip += (first == u'1' || first == u'7') ? 1 : 2;
+    }
+    zeros = 0;
+    while (skip + zeros < digits.size() && digits[skip + zeros] == u'0')
+        ++zeros;
+    return digits.mid(std::min(skip, digits.size()));
+}
+
+}  // namespace
+
+bool isMobileNumber(QStringView text, int language)
+{
+    qsizetype zeros = 0;
+    const QString national = nationalDigits(text, zeros);
+    const QStringView d = QStringView(national).mid(zeros);
     const qsizetype n = d.size();
     // The first digit one of `firsts`, then (when given) the second one of `seconds`.
     auto starts = [&](const char *firsts, const char *seconds = nullptr) {
@@ -93,7 +122,9 @@ bool isMobileNumber(QStringView d, int language)
     case 1: return n == 10 && starts("7");                  // UK 07xxx xxxxxx
     case 2: return n == 9 && starts("67");                  // France 06 / 07
     case 3: return (n == 10 || n == 11) && starts("1", "567");  // Germany 015x / 016x / 017x
-    case 4: return (n == 9 || n == 10) && starts("3");      // Italy 3xx, written without a trunk 0
+    // Italy keeps the 0 of a landline's area code (0363 ...) even from abroad;
+    // a mobile is 3xx with no 0 before it.
+    case 4: return zeros == 0 && (n == 9 || n == 10) && starts("3");
     case 5: return n == 9 && starts("67");                  // Spain 6xx / 7xx
     default: return false;
     }
@@ -101,27 +132,9 @@ bool isMobileNumber(QStringView d, int language)
 
 QString telephoneDigits(QStringView text)
 {
-    const QStringView t = text.trimmed();
-    QString digits;
-    for (QChar c : t)
-        if (c.isDigit())
-            digits += QChar(u'0' + c.digitValue());
-    if (digits.isEmpty())
-        return digits;
-    qsizetype skip = 0;
-    const bool plus = t.startsWith(u'+');
-    if (plus || digits.startsWith(u"00")) {
-        if (!plus)
-            skip = 2;
-        const QChar first = skip < digits.size() ? digits[skip] : QChar();
-        skip += (first == u'1' || first == u'7') ? 1 : 2;
-        // "+44 (0)20": the trunk 0 written after the country code.
-        if (t.contains(u"(0)"))
-            ++skip;
-    }
-    while (skip < digits.size() && digits[skip] == u'0')
-        ++skip;
-    return digits.mid(skip);
+    qsizetype zeros = 0;
+    const QString national = nationalDigits(text, zeros);
+    return national.mid(zeros);
 }
 
 double jaroWinkler(QStringView a, QStringView b)

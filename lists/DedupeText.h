@@ -18,10 +18,10 @@ QString alphanumericUpper(QStringView text);
 // "2079460000".
 QString telephoneDigits(QStringView text);
 
-// A mobile number by its country's prefixes, from telephoneDigits() and the
+// A mobile number by its country's prefixes, from the number as written and the
 // contact's language (1 en .. 5 es; 0: not known, so not decided): a mobile
 // belongs to one person, a landline to everyone at home.
-bool isMobileNumber(QStringView digits, int language);
+bool isMobileNumber(QStringView text, int language);
 
 // Jaro-Winkler similarity, 0..1 (prefix scale 0.1, up to 4 characters).
 double jaroWinkler(QStringView a, QStringView b);

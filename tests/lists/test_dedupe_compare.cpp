@@ -25,7 +25,7 @@ const Setter kSetters[] = {
     {"address", Address, &Person::address}, {"town", Town, &Person::town},
     {"post", PostCode, &Person::postCode},  {"dob", DateOfBirth, &Person::dateOfBirth},
     {"id", Identifier, &Person::identifier}, {"phone", Telephone, &Person::telephone},
-    {"email", Email, &Person::email},
+    {"email", Email, &Person::email},       {"itphone", Telephone, &Person::telephone},
 };
 
 Comparison compareTwo(Engine &engine, const Person &a, const Person &b, int engineLanguage = 1)
@@ -98,6 +98,9 @@ private slots:
         // numbers: the contacts live at an English address).
         row("mobile, two formats", "phone", u"+44 7700 900123"_qs, u"07700 900123"_qs, 0);
         row("landline, two formats", "phone", u"+44 20 7946 0000"_qs, u"020 7946 0000"_qs, 1);
+        // Italian numbers keep a landline's 0 (0363 ...); a mobile is 3xx.
+        row("Italian landline, two formats", "itphone", u"+39 0363 698657"_qs, u"0363 698657"_qs, 1);
+        row("Italian mobile, two formats", "itphone", u"+39 333 1234567"_qs, u"333 1234567"_qs, 0);
         row("telephone slip", "phone", u"020 7946 0000"_qs, u"020 7946 0001"_qs, 2);
         row("telephones differ", "phone", u"020 7946 0000"_qs, u"07700 900123"_qs, 3);
         row("e-mail case", "email", u"John.Smith@Example.org"_qs, u"john.smith@example.org"_qs, 0);
@@ -122,6 +125,8 @@ private slots:
         Person pa{u"Anna"_qs, u"Kelderby"_qs}, pb = pa;
         if (field == QLatin1String("phone"))
             pa.address = pb.address = u"12 High Street"_qs;  // English: its mobile numbers are known
+        if (field == QLatin1String("itphone"))
+            pa.address = pb.address = u"Piazza Garibaldi 12"_qs;
         const Setter *setter = nullptr;
         for (const Setter &s : kSetters)
             if (field == QLatin1String(s.name))

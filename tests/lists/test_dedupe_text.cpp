@@ -60,6 +60,33 @@ private slots:
         QCOMPARE(telephoneDigits(u"+1 212 555 0100"), u"2125550100"_qs);
     }
 
+    void mobileNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("uk mobile") << u"07700 900123"_qs << 1 << true;
+        QTest::newRow("uk mobile from abroad") << u"+44 (0)7700 900123"_qs << 1 << true;
+        QTest::newRow("uk landline") << u"020 7946 0000"_qs << 1 << false;
+        QTest::newRow("fr mobile") << u"06 12 34 56 78"_qs << 2 << true;
+        QTest::newRow("de mobile") << u"0171 2345678"_qs << 3 << true;
+        QTest::newRow("it mobile") << u"333 1234567"_qs << 4 << true;
+        QTest::newRow("it mobile from abroad") << u"+39 333 1234567"_qs << 4 << true;
+        // An Italian area code starting 03 keeps its 0: a landline, not a 3xx mobile.
+        QTest::newRow("it landline") << u"0363 698657"_qs << 4 << false;
+        QTest::newRow("it landline from abroad") << u"+39 0363 698657"_qs << 4 << false;
+        QTest::newRow("es mobile") << u"612 34 56 78"_qs << 5 << true;
+        QTest::newRow("es landline") << u"91 234 56 78"_qs << 5 << false;
+        QTest::newRow("language not known") << u"07700 900123"_qs << 0 << false;
+    }
+    void mobileNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, language);
+        QFETCH(bool, mobile);
+        QCOMPARE(isMobileNumber(number, language), mobile);
+    }
+
     void measures()
     {
         QVERIFY(withinOneEdit(u"martha", u"marhta"));  // neighbours swapped
