@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace tarnwick::dedupe {
@@ -137,6 +138,60 @@ QString telephoneDigits(QStringView text)
     return national.mid(zeros);
 }
 
+namespace {
+
+// Jaro's matching: each character of x takes the first unmatched equal one of
+// y within `range` of its place. Bit-parallel over y's positions when both
+// are ASCII, which folded names and words nearly always are.
+int jaroMatches(const char16_t *x, qsizetype la, const char16_t *y, qsizetype lb, qsizetype range,
+                std::uint64_t &ma, std::uint64_t &mb)
+{
+    int matches = 0;
+    bool ascii = true;
+    for (qsizetype j = 0; j < lb && ascii; ++j)
+        ascii = y[j] < 128;
+    for (qsizetype i = 0; i < la && ascii; ++i)
+        ascii = x[i] < 128;
+    if (ascii) {
+        std::uint64_t at[128];  // where each of y's characters stands
+        std::uint64_t present[2] = {0, 0};
+        for (qsizetype j = 0; j < lb; ++j)
+            at[y[j]] = 0;
+        for (qsizetype j = 0; j < lb; ++j) {
+            at[y[j]] |= std::uint64_t(1) << j;
+            present[y[j] >> 6] |= std::uint64_t(1) << (y[j] & 63);
+        }
+        const std::uint64_t all = lb == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << lb) - 1;
+        for (qsizetype i = 0; i < la; ++i) {
+            if (!(present[x[i] >> 6] >> (x[i] & 63) & 1))
+                continue;
+            const qsizetype lo = std::max<qsizetype>(0, i - range), hi = i + range;
+            const std::uint64_t below = hi >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << hi) - 1;
+            const std::uint64_t window = all & below & ~((std::uint64_t(1) << lo) - 1);
+            if (const std::uint64_t free = at[x[i]] & window & ~mb) {
+                const std::uint64_t j = free & (~free + 1);
+                mb |= j;
+                ma |= std::uint64_t(1) << i;
+                ++matches;
+            }
+        }
+        return matches;
+    }
+    for (qsizetype i = 0; i < la; ++i) {
+        const qsizetype lo = std::max<qsizetype>(0, i - range), hi = std::min(lb - 1, i + range);
+        for (qsizetype j = lo; j <= hi; ++j)
+            if (!(mb >> j & 1) && x[i] == y[j]) {
+                ma |= std::uint64_t(1) << i;
+                mb |= std::uint64_t(1) << j;
+                ++matches;
+                break;
+            }
+    }
+    return matches;
+}
+
+}  // namespace
+
 double jaroWinkler(QStringView a, QStringView b)
 {
     qsizetype la = a.size(), lb = b.size();
@@ -150,29 +205,13 @@ double jaroWinkler(QStringView a, QStringView b)
     const char16_t *x = a.utf16(), *y = b.utf16();
     const qsizetype range = std::max<qsizetype>(0, std::max(la, lb) / 2 - 1);
     std::uint64_t ma = 0, mb = 0;  // matched positions
-    int matches = 0;
-    for (qsizetype i = 0; i < la; ++i) {
-        const qsizetype lo = std::max<qsizetype>(0, i - range), hi = std::min(lb - 1, i + range);
-        for (qsizetype j = lo; j <= hi; ++j)
-            if (!(mb >> j & 1) && x[i] == y[j]) {
-                ma |= std::uint64_t(1) << i;
-                mb |= std::uint64_t(1) << j;
-                ++matches;
-                break;
-            }
-    }
+    const int matches = jaroMatches(x, la, y, lb, range, ma, mb);
     if (matches == 0)
         return 0.0;
+    // Matched characters of each side in order; those that differ are half transpositions.
     int transpositions = 0;
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < la; ++i) {
-        if (!(ma >> i & 1))
-            continue;
-        while (!(mb >> k & 1))
-            ++k;
-        transpositions += x[i] != y[k];
-        ++k;
-    }
+    for (std::uint64_t p = ma, q = mb; p; p &= p - 1, q &= q - 1)
+        transpositions += x[std::countr_zero(p)] != y[std::countr_zero(q)];
     const double m = matches;
     const double jaro = (m / double(la) + m / double(lb) + (m - transpositions / 2.0) / m) / 3.0;
     int prefix = 0;

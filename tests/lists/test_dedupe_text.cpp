@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <random>
+#include <vector>
+
 using namespace tarnwick::dedupe;
 
 class TestDedupeText : public QObject {
@@ -97,6 +100,55 @@ private slots:
         QVERIFY(qAbs(jaroWinkler(u"martha", u"marhta") - 0.9611) < 0.001);
         QVERIFY(qAbs(jaroWinkler(u"dixon", u"dicksonx") - 0.8133) < 0.001);
         QCOMPARE(jaroWinkler(u"abc", u"xyz"), 0.0);
+    }
+
+    // The fast matcher against the textbook one, on words of a few letters
+    // (ASCII and not) long enough to reach the 64-character cut.
+    void jaroWinklerAsTextbook()
+    {
+        auto textbook = [](QStringView a, QStringView b) {
+            const qsizetype la = std::min<qsizetype>(a.size(), 64), lb = std::min<qsizetype>(b.size(), 64);
+            if (la == 0 || lb == 0)
+                return 0.0;
+            if (a == b)
+                return 1.0;
+            const qsizetype range = std::max<qsizetype>(0, std::max(la, lb) / 2 - 1);
+            std::vector<bool> ma(static_cast<size_t>(la)), mb(static_cast<size_t>(lb));
+            int m = 0;
+            for (qsizetype i = 0; i < la; ++i)
+                for (qsizetype j = std::max<qsizetype>(0, i - range); j <= std::min(lb - 1, i + range); ++j)
+                    if (!mb[size_t(j)] && a[i] == b[j]) {
+                        ma[size_t(i)] = mb[size_t(j)] = true;
+                        ++m;
+                        break;
+                    }
+            if (m == 0)
+                return 0.0;
+            int half = 0;
+            for (qsizetype i = 0, k = 0; i < la; ++i)
+                if (ma[size_t(i)]) {
+                    while (!mb[size_t(k)])
+                        ++k;
+                    half += a[i] != b[k++];
+                }
+            const double jaro = (double(m) / la + double(m) / lb + (m - half / 2.0) / m) / 3.0;
+            int prefix = 0;
+            while (prefix < 4 && prefix < la && prefix < lb && a[prefix] == b[prefix])
+                ++prefix;
+            return jaro + prefix * 0.1 * (1.0 - jaro);
+        };
+        std::mt19937 random(7);
+        const QString letters = u"abcdeéz ~ß"_qs;
+        for (int n = 0; n < 20000; ++n) {
+            QString a, b;
+            const int la = int(random() % (n % 10 == 0 ? 80 : 12)), lb = int(random() % (n % 10 == 0 ? 80 : 12));
+            const int alphabet = n % 3 == 0 ? int(letters.size()) : 5;
+            for (int i = 0; i < la; ++i)
+                a += letters[qsizetype(random() % unsigned(alphabet))];
+            for (int i = 0; i < lb; ++i)
+                b += letters[qsizetype(random() % unsigned(alphabet))];
+            QCOMPARE(jaroWinkler(a, b), textbook(a, b));
+        }
     }
 };
 
