@@ -69,8 +69,9 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
         const std::uint64_t x = textHash(QStringView(first).left(3)), y = textHash(QStringView(surname).left(3));
         add(15, std::min(x, y), std::max(x, y));
     }
+    // A street and number recur from town to town: in one town they are one home.
     if (present(c.address))
-        add(7, std::uint64_t(c.address));
+        add(7, std::uint64_t(c.address), std::uint64_t(std::uint32_t(c.town)));
     if (c.dateOfBirth)
         add(8, std::uint64_t(c.dateOfBirth));
     if (present(c.telephone))

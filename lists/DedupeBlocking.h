@@ -9,8 +9,8 @@
 // changes the surname's key); post code with the surname's initial, and with
 // the first name's (a surname replaced), and with the house number (one
 // address however its street is written); the first three letters of both
-// names in either order; street and house number; date of birth; telephone;
-// e-mail, and its part before @; identifier; company key.
+// names in either order; street and house number in one town; date of birth;
+// telephone; e-mail, and its part before @; identifier; company key.
 //
 // A block larger than kMaxBlock would make the search quadratic (100,000
 // copies of one contact, one post code for a whole list): its members are
