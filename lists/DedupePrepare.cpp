@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tarnwick::dedupe {
 namespace {
@@ -110,45 +111,49 @@ QString runJob(Engine &engine, const Job &job)
     return {};
 }
 
+// Texts by their characters, with no copy to look one up: each view points
+// into a QString the table's owner keeps, whose characters never move.
+struct ViewHash {
+    size_t operator()(QStringView v) const { return qHash(v); }
+};
+
 class Jobs {
 public:
     int add(JobKind kind, int language, const QString &text)
     {
         if (text.trimmed().isEmpty())
             return kNone;
-        const QString key = QString::number(kind * 10 + language) + u'|' + text;
-        auto it = m_index.constFind(key);
-        if (it != m_index.constEnd())
-            return *it;
+        auto &index = m_index[size_t(kind * 8 + language)];
+        if (auto it = index.find(QStringView(text)); it != index.end())
+            return it->second;
         m_jobs.push_back({kind, language, text});
-        m_index.insert(key, int(m_jobs.size() - 1));
+        index.emplace(QStringView(m_jobs.back().text), int(m_jobs.size() - 1));
         return int(m_jobs.size() - 1);
     }
     std::vector<Job> &jobs() { return m_jobs; }
 
 private:
     std::vector<Job> m_jobs;
-    QHash<QString, int> m_index;
+    std::array<std::unordered_map<QStringView, int, ViewHash>, JobKinds * 8> m_index;
 };
 
 class Pool {
 public:
-    explicit Pool(QStringList &texts) : m_texts(texts) {}
+    Pool(QStringList &texts, size_t expected) : m_texts(texts) { m_index.reserve(expected); }
     int id(const QString &text)
     {
         if (text.isEmpty())
             return kNone;
-        auto it = m_index.constFind(text);
-        if (it != m_index.constEnd())
-            return *it;
+        if (auto it = m_index.find(QStringView(text)); it != m_index.end())
+            return it->second;
         m_texts.append(text);
-        m_index.insert(text, int(m_texts.size() - 1));
+        m_index.emplace(QStringView(m_texts.constLast()), int(m_texts.size() - 1));
         return int(m_texts.size() - 1);
     }
 
 private:
     QStringList &m_texts;
-    QHash<QString, int> m_index;
+    std::unordered_map<QStringView, int, ViewHash> m_index;
 };
 
 // The first number written in an address, and its words without numbers.
@@ -332,7 +337,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         }))
         return {};
 
-    Pool pool(out.texts);
+    Pool pool(out.texts, size_t(n) * 8);
     std::vector<int> resultId(work.size(), kNone);
     for (size_t j = 0; j < work.size(); ++j)
         if (work[j].kind == FirstNameKey || work[j].kind == SurnameKey)

@@ -87,6 +87,25 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
     return done;
 }
 
+// Model-level pattern counts of the compared pairs' levels (those held apart
+// teach the model nothing).
+bool countPatterns(const std::vector<std::uint64_t> &levels, bool households, int threads, Progress &progress,
+                   PatternCounts &counts)
+{
+    std::vector<PatternCounts> perThread(static_cast<size_t>(std::max(1, threads)));
+    progress.total += qint64(levels.size());
+    if (!parallelChunks(threads, qint64(levels.size()), 1 << 16, progress, [&](qint64 b, qint64 e, int th) {
+            PatternCounts &c = perThread[size_t(th)];
+            for (qint64 k = b; k < e; ++k)
+                if (const std::uint64_t packed = levels[size_t(k)]; !(packed & kApartBit))
+                    ++c[packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households))];
+        }))
+        return false;
+    for (const PatternCounts &c : perThread)
+        addCounts(counts, c);
+    return true;
+}
+
 ScoredPair scoredPair(int a, int b, std::uint64_t packed)
 {
     ScoredPair s;
@@ -126,9 +145,8 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
     PatternCounts sampled, blockedCounts;
     if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
         return cancelled();
-    for (const std::uint64_t packed : levels)
-        if (!(packed & kApartBit))
-            ++blockedCounts[packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households))];
+    if (!countPatterns(levels, households, threads, progress, blockedCounts))
+        return cancelled();
     result.model = uFromList(prepared, sampled);
     result.model.households = households;
     learnM(result.model, blockedCounts);
