@@ -183,8 +183,10 @@ double resultWindow(CapturePage &page)
     timer.start();
     page.sbFindDuplicatesClick();
     TfrmListDupes *dialog = page.listDupes();
+    // Asleep between events (the window's progress timer wakes it): a loop
+    // that spun here would take one of the search's cores.
     while (dialog->isSearching() || !dialog->hasResult())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = msSince(timer);
     QApplication::processEvents();
     std::printf("result window: %lld clusters shown after %.0f ms, painted after %.0f ms (%d threads)\n",
