@@ -31,13 +31,21 @@ std::uint64_t textHash(QStringView s)
 struct Entry {
     std::uint64_t key;
     int contact;
+    bool loose;  // a key too weak to walk when its block is oversized
     bool operator<(const Entry &o) const { return key < o.key || (key == o.key && contact < o.contact); }
 };
+
+// Passes from this one on are weak keys (one town and a number, or two
+// initials): a few contacts sharing one meet what slipped past the other
+// keys; in a town where many do, the key says too little to compare them.
+constexpr int kLoosePasses = 16;
 
 void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
 {
     const Prepared &c = l.contacts[size_t(i)];
-    auto add = [&](int pass, std::uint64_t x, std::uint64_t y = 0) { out.push_back({key(pass, x, y), i}); };
+    auto add = [&](int pass, std::uint64_t x, std::uint64_t y = 0) {
+        out.push_back({key(pass, x, y), i, pass >= kLoosePasses});
+    };
     auto present = [](int id) { return id != kNone; };
     const QString surname = present(c.surname) ? l.text(c.surname) : QString();
     const QString first = present(c.firstName) ? l.text(c.firstName) : QString();
@@ -72,6 +80,17 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
     // A street and number recur from town to town: in one town they are one home.
     if (present(c.address))
         add(7, std::uint64_t(c.address), std::uint64_t(std::uint32_t(c.town)));
+    if (present(c.town)) {
+        // One number in one town, however the street is written or cut short
+        // (its post code slipped or left out).
+        if (c.houseNumber >= 0)
+            add(16, std::uint64_t(c.town), std::uint64_t(c.houseNumber));
+        // The initials of both names, either way round, in one town: both names slipped.
+        if (!first.isEmpty() && !surname.isEmpty()) {
+            const std::uint64_t x = first[0].unicode(), y = surname[0].unicode();
+            add(17, std::uint64_t(c.town), std::min(x, y) << 16 | std::max(x, y));
+        }
+    }
     if (c.dateOfBirth)
         add(8, std::uint64_t(c.dateOfBirth));
     if (present(c.telephone))
@@ -127,6 +146,7 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
 
     struct Block {
         size_t begin, end;
+        bool loose;
     };
     std::vector<Block> blocks;
     for (size_t b = 0; b < entries.size();) {
@@ -134,7 +154,7 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
         while (e < entries.size() && entries[e].key == entries[b].key)
             ++e;
         if (e - b > 1)
-            blocks.push_back({b, e});
+            blocks.push_back({b, e, entries[b].loose});
         b = e;
     }
     const std::vector<int> rank = sortRanks(list);
@@ -170,6 +190,8 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
                 for (size_t e = block.begin; e < block.end; ++e)
                     members.push_back(entries[e].contact);
                 const size_t size = members.size();
+                if (size > size_t(kLooseBlock) && block.loose)
+                    continue;
                 if (size <= size_t(kMaxBlock)) {
                     for (size_t x = 0; x < size; ++x)
                         for (size_t y = x + 1; y < size; ++y)

@@ -10,7 +10,10 @@
 // the first name's (a surname replaced), and with the house number (one
 // address however its street is written); the first three letters of both
 // names in either order; street and house number in one town; date of birth;
-// telephone; e-mail, and its part before @; identifier; company key.
+// telephone; e-mail, and its part before @; identifier; company key. Two weak
+// keys count only in blocks of at most kLooseBlock: town and house number (a
+// street written otherwise and its post code slipped), town and the initials
+// of both names either way round (both names slipped, and moved in town).
 //
 // A block larger than kMaxBlock would make the search quadratic (100,000
 // copies of one contact, one post code for a whole list): its members are
@@ -25,6 +28,7 @@ namespace tarnwick::dedupe {
 
 inline constexpr int kMaxBlock = 50;
 inline constexpr int kWindow = 20;
+inline constexpr int kLooseBlock = 10;
 
 // (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
 std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress);
