@@ -186,6 +186,55 @@ private slots:
         QCOMPARE(found, accepted);
     }
 
+    // Copies that moved in town with both names slipped, or whose street is
+    // written short with a post code slipped, share no strong key: one town
+    // with both initials, or with the house number, brings them together, as
+    // long as few contacts share it.
+    void weakKeysMeetSlippedCopies_data()
+    {
+        QTest::addColumn<Person>("a");
+        QTest::addColumn<Person>("b");
+        QTest::addColumn<int>("sharing");  // other contacts with the same weak key
+        QTest::addColumn<bool>("compared");
+        const Person domenico{u"Domenico"_qs, u"Monone"_qs, u"291 Via XX Settembre"_qs, u"Monello"_qs, u"16306"_qs};
+        const Person domeniso{u"Domeniso"_qs, u"Mnoone"_qs, u"49 Largo Mazzini"_qs, u"Monello"_qs, u"16702"_qs};
+        const Person francisca{u"Francisca"_qs, u"Delino Tiero"_qs, u"142 Av. de la Libertad"_qs,
+                               u"Santa Tiuena"_qs, u"30044"_qs};
+        const Person paqui{u"Paqui"_qs, u"Deliño Tiiero"_qs, u"142 Avenida de la Libertad"_qs,
+                           u"Santa Tiueña"_qs, u"30404"_qs};
+        QTest::newRow("both names slipped, moved in town") << domenico << domeniso << 0 << true;
+        QTest::newRow("street cut short, post code slipped") << francisca << paqui << 0 << true;
+        QTest::newRow("initials shared by a few in town") << domenico << domeniso << kLooseBlock - 2 << true;
+        QTest::newRow("initials shared by many in town") << domenico << domeniso << kLooseBlock - 1 << false;
+    }
+    void weakKeysMeetSlippedCopies()
+    {
+        QFETCH(Person, a);
+        QFETCH(Person, b);
+        QFETCH(int, sharing);
+        QFETCH(bool, compared);
+        ListInput list = personList();
+        add(list, a);
+        add(list, b);
+        // Others in the town with the same initials and nothing else alike.
+        const QStringList prefixes = {u"Mab"_qs, u"Mel"_qs, u"Mir"_qs, u"Mob"_qs, u"Muc"_qs, u"Mla"_qs,
+                                      u"Mre"_qs, u"Mur"_qs, u"Mev"_qs, u"Mix"_qs, u"Myr"_qs, u"Mag"_qs};
+        const QStringList ends = {u"ker"_qs, u"son"_qs, u"ley"_qs, u"ham"_qs, u"dale"_qs, u"wick"_qs};
+        const QStringList firsts = {u"Dario"_qs, u"Davide"_qs, u"Dino"_qs, u"Dora"_qs, u"Delia"_qs, u"Duilio"_qs};
+        for (int i = 0; i < sharing; ++i)
+            add(list, Person{firsts[i % firsts.size()] + QString(QChar(u'a' + i)),
+                             prefixes[i] + ends[i % ends.size()] + QString(QChar(u'a' + i)),
+                             QStringLiteral("%1 Strada %2").arg(i + 500).arg(prefixes[i]), a.town,
+                             QStringLiteral("%1").arg(17000 + i)});
+        for (int i = 0; i < 40; ++i)
+            add(list, someone(i, syllableSurname(i)));
+        VeskorEngine engine;
+        Progress progress;
+        const PreparedList prepared = prepare(engine, list, 2, progress);
+        const std::vector<std::uint64_t> pairs = blockedPairs(prepared, 2, progress);
+        QCOMPARE(std::binary_search(pairs.begin(), pairs.end(), std::uint64_t(1)), compared);
+    }
+
     void badLists_data()
     {
         QTest::addColumn<int>("count");
