@@ -158,12 +158,19 @@ class People:
         if town not in self.area_codes:
             self.area_codes[town] = {
                 "en": lambda: "01" + str(rnd.randint(100, 999)), "fr": lambda: "0" + str(rnd.randint(1, 5)),
-                "de": lambda: "0" + str(rnd.randint(30, 9999)), "it": lambda: "0" + str(rnd.randint(10, 999)),
+                "de": lambda: "0" + self.german_area(rnd.randint(30, 9999)),
+                "it": lambda: "0" + str(rnd.randint(10, 999)),
                 "es": lambda: "9" + str(rnd.randint(10, 88))}[lang]()
         area = self.area_codes[town]
         length = {"en": 11, "fr": 10, "de": 11, "it": 10, "es": 9}[lang]
         rest = "".join(str(rnd.randint(0, 9)) for _ in range(length - len(area)))
         return dict(digits=area + rest, area=len(area), landline=True)
+
+    @staticmethod
+    def german_area(n):
+        """A German area code after its 0: never 1, which leads the mobile (015, 016, 017) and service numbers."""
+        code = str(n)
+        return "2" + code[1:] if code[0] == "1" else code
 
     def mobile(self, lang):
         rnd = self.rnd
