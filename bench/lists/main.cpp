@@ -305,7 +305,8 @@ int main(int argc, char **argv)
         std::printf("peak memory before the result window: %.0f MB, in use %.0f MB\n", peakMb(), residentMb());
 
         resultWindow(page);
-        std::printf("peak memory with the result window filled: %.0f MB (target < 600 MB)\n", peakMb());
+        // The two searches above are still held: the window's own figure is --window's.
+        std::printf("peak memory with the result window filled and both searches above held: %.0f MB\n", peakMb());
         singleCheck(engine, page, state);
     } catch (const ListProblem &p) {
         std::fprintf(stderr, "list_bench: %s\n", qPrintable(listProblemText(1, p)));
