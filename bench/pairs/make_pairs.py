@@ -251,7 +251,10 @@ def name_pairs(rng, entries):
         slip = typo(rng, base)
         if slip != base:
             pos.append((base, slip))
-    neg = nearest_negatives(rng, bases, PER_LABEL)
+    # A name that is also listed as another's short form (Franco for
+    # Francesco) is no different name from it.
+    listed = {tuple(sorted((c, v))) for c, vs in entries for v in vs}
+    neg = [p for p in nearest_negatives(rng, bases, PER_LABEL) if p not in listed]
     return pos[:PER_LABEL], neg
 
 
