@@ -184,6 +184,7 @@ TEST(Nicknames, AShortFormThatIsANameOfItsOwnMeetsItsNamesAndKeepsItsOwn)
         {It, Kind::Forename, "Rita", "Margherita"},       {It, Kind::Forename, "Rina", "Caterina"},
         {It, Kind::Forename, "Franca", "Francesca"},      {It, Kind::Forename, "Sandra", "Alessandra"},
         {It, Kind::Forename, "Lina", "Carolina"},         {It, Kind::Forename, "Lina", "Pasqualina"},
+        {It, Kind::Forename, "Franco", "Francesco"},      {It, Kind::Forename, "Franco", "Gianfranco"},
         {De, Kind::Forename, "Christa", "Christine"},     {De, Kind::Forename, "Christa", "Christiane"},
         {De, Kind::Forename, "Wolf", "Wolfgang"},         {De, Kind::Forename, "Lisa", "Elisabeth"},
         {De, Kind::Forename, "Hanna", "Johanna"},         {De, Kind::Forename, "Lena", "Magdalena"},
