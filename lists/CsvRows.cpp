@@ -102,7 +102,12 @@ QString decodeValue(QByteArrayView bytes, bool &windows1252, bool &utf8)
         return QString::fromLatin1(bytes);
     if (bytes.isValidUtf8()) {
         utf8 = true;
-        return QString::fromUtf8(bytes);
+        // A byte order mark is no character of a value: the decoder drops one
+        // that leads it, so one inside (files joined, a name cut in two) goes
+        // too, or a value would read back otherwise once written.
+        QString value = QString::fromUtf8(bytes);
+        value.remove(QChar(0xFEFF));
+        return value;
     }
     // Windows-1252 has a character for nearly every byte, so validity decides.
     windows1252 = true;

@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("characters outside Windows-1252 kept")
             << QByteArray("Surname,FirstName\nW\xC4\x85s,Zofia\n\xC5\x81\xC3\xB3\x64\xC5\xBA,\xF0\x9F\x98\x80\n")
             << "UTF-8" << "," << QStringList{"Zofia|Wąs|", "\U0001F600|Łódź|"} << Rejections{};
+        QTest::newRow("byte order marks inside values dropped")
+            << QByteArray("\xEF\xBB\xBF" "FirstName,Surname\n\"\xEF\xBB\xBF" "Ann\",Co\xEF\xBB\xBF" "le\n") << "UTF-8" << ","
+            << QStringList{"Ann|Cole|"} << Rejections{};
         QTest::newRow("header only") << QByteArray("Surname,FirstName\r\n\r\n") << "UTF-8" << ","
                                      << QStringList{} << Rejections{};
     }
@@ -290,6 +293,7 @@ private slots:
         QTest::newRow("one word") << "Madonna" << "||Madonna|";
         QTest::newRow("spaces") << "  Anna   Rossi " << "|Anna|Rossi|";
         QTest::newRow("empty") << "" << "|||";
+        QTest::newRow("byte order mark before the surname") << "Ann \uFEFFRossi" << "|Ann|Rossi|";
     }
 
     void wholeNamesByAPlainRule()
