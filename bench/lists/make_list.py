@@ -273,10 +273,25 @@ def main():
     order = list(range(len(rows)))
     rnd.shuffle(order)
     position = {old: new for new, old in enumerate(order)}
-    for r in rows:
+    # Each person's own address at the company's domain (two people never
+    # share one: a namesake there takes a number); a copy, typed again, keeps
+    # the address of the contact it copies.
+    taken = set()
+    copies = {b: a for a, b, _, _ in pairs}
+    for i, r in enumerate(rows):
+        if i in copies:
+            continue
         first = strip_accents(r["FirstName"]).lower().replace(" ", "")
-        last = strip_accents(r["Surname"]).lower()
-        r["EMailAddress"] = f"{first}.{last}@example.invalid"
+        last = strip_accents(r["Surname"]).lower().replace(" ", "").replace("'", "")
+        domain = "".join(ch for w in r["_core"] for ch in strip_accents(w).lower() if ch.isalnum())
+        local, k = f"{first}.{last}", 1
+        while f"{local}@{domain}.example" in taken:
+            k += 1
+            local = f"{first}.{last}{k}"
+        r["EMailAddress"] = f"{local}@{domain}.example"
+        taken.add(r["EMailAddress"])
+    for b, a in copies.items():
+        rows[b]["EMailAddress"] = rows[a]["EMailAddress"]
 
     with open(args.out, "w", newline="", encoding="utf-8") as f:
         w = csv.writer(f)
