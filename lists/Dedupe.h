@@ -95,7 +95,8 @@ struct Model {
 // the level reached (kMissing when a side is empty) and the weight it added
 // (log2 of m/u, term-frequency adjusted; 0 where a side is empty, and where the
 // agreement is already counted by another field: a post code agreeing with the
-// address, a place shared by people whose first names differ).
+// address, a place shared by people whose first names differ, the part before
+// @ of two e-mails where the names agree).
 struct ScoredPair {
     int a = 0, b = 0;
     float probability = 0.f;

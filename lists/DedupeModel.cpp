@@ -156,6 +156,13 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
         l[PostCode] = kMissing;
     implied(level[PostCode] == 0, {Town, County});
     implied(level[Town] == 0, {County});
+    // E-mails are mostly written from the names (anna.kelby@ at one
+    // provider and at another): where the names agree, the part before @
+    // agreeing says what they say. Namesakes otherwise read as one person,
+    // and where they outnumber the copies the learning takes them for the
+    // duplicates.
+    if (l[Email] == 1 && agrees(level[FirstName]) && agrees(level[Surname]))
+        l[Email] = kMissing;
     return l;
 }
 

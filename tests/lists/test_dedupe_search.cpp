@@ -235,6 +235,34 @@ private slots:
         QCOMPARE(std::binary_search(pairs.begin(), pairs.end(), std::uint64_t(1)), compared);
     }
 
+    // Namesakes at other addresses whose e-mails are written from their names
+    // (anna.kelby@ at two providers), more of them than copies: the part
+    // before @ says what the names say, so they stay apart and the copies
+    // (one address, one e-mail) are still found.
+    void anEmailWrittenFromTheNameAddsNothingToTheName()
+    {
+        ListInput list = personList();
+        auto local = [](const Person &p) { return (p.first + u'.' + p.surname).toLower(); };
+        addPeople(list, 300, [&](Person &p, int i) { p.email = local(p) + QStringLiteral("@home%1.example").arg(i); });
+        const int people = int(list.records.size());
+        for (int i = 0; i < 90; ++i) {
+            Person namesake = someone(i + 150, syllableSurname(i));
+            namesake.first = kFirst[i % kFirst.size()];
+            namesake.dateOfBirth.clear();
+            namesake.email = local(namesake) + QStringLiteral("@work%1.example").arg(i);
+            add(list, namesake);
+        }
+        const SearchResult r = run(list);
+        const QList<Cluster> clusters = formClusters(int(list.records.size()), r.pairs, kDefaultThreshold);
+        int copies = 0;
+        for (const Cluster &c : clusters) {
+            for (int m : c.members)
+                QVERIFY2(m < people, qPrintable(list.records[m].fields[line::Surname]));  // no namesake grouped
+            copies += c.members.size() == 2;
+        }
+        QCOMPARE(copies, 30);
+    }
+
     void badLists_data()
     {
         QTest::addColumn<int>("count");
