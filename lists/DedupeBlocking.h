@@ -27,7 +27,7 @@
 namespace tarnwick::dedupe {
 
 inline constexpr int kMaxBlock = 50;
-inline constexpr int kWindow = 20;
+inline constexpr int kWindow = 10;
 inline constexpr int kLooseBlock = 10;
 
 // (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
