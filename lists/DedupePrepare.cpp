@@ -318,11 +318,11 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 t[sTown] = folded(r.fields[kTown]);
                 t[sCounty] = folded(r.fields[kCounty]);
                 t[sPost] = alphanumericUpper(r.fields[kPostCode]);
-                t[sPhone] = telephoneDigits(r.fields[kTelephone]);
-                if (t[sPhone].size() < 5)
-                    t[sPhone].clear();  // an extension or a slip, not a number to compare
-                else
-                    texts[size_t(i)].mobile = isMobileNumber(r.fields[kTelephone], language[size_t(i)]);
+                PhoneNumber phone = readTelephone(r.fields[kTelephone], language[size_t(i)]);
+                if (phone.digits.size() >= 5) {  // shorter: an extension or a slip, not a number to compare
+                    t[sPhone] = std::move(phone.digits);
+                    texts[size_t(i)].mobile = phone.mobile;
+                }
                 const QString mail = r.fields[kEmail].trimmed().toLower();
                 if (const qsizetype at = mail.indexOf(u'@'); at > 0 && at + 1 < mail.size()) {
                     t[sEmail] = mail;

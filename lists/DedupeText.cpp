@@ -107,10 +107,10 @@ QString nationalDigits(QStringView text, qsizetype &zeros)
 
 }  // namespace
 
-bool isMobileNumber(QStringView text, int language)
+PhoneNumber readTelephone(QStringView text, int language)
 {
     qsizetype zeros = 0;
-    const QString national = nationalDigits(text, zeros);
+    QString national = nationalDigits(text, zeros);
     const QStringView d = QStringView(national).mid(zeros);
     const qsizetype n = d.size();
     // The first digit one of `firsts`, then (when given) the second one of `seconds`.
@@ -119,24 +119,24 @@ bool isMobileNumber(QStringView text, int language)
             return false;
         return !seconds || std::strchr(seconds, d[1].toLatin1());
     };
+    bool mobile = false;
     switch (language) {
-    case 1: return n == 10 && starts("7");                  // UK 07xxx xxxxxx
-    case 2: return n == 9 && starts("67");                  // France 06 / 07
-    case 3: return (n == 10 || n == 11) && starts("1", "567");  // Germany 015x / 016x / 017x
+    case 1: mobile = n == 10 && starts("7"); break;                  // UK 07xxx xxxxxx
+    case 2: mobile = n == 9 && starts("67"); break;                  // France 06 / 07
+    case 3: mobile = (n == 10 || n == 11) && starts("1", "567"); break;  // Germany 015x / 016x / 017x
     // Italy keeps the 0 of a landline's area code (0363 ...) even from abroad;
     // a mobile is 3xx with no 0 before it.
-    case 4: return zeros == 0 && (n == 9 || n == 10) && starts("3");
-    case 5: return n == 9 && starts("67");                  // Spain 6xx / 7xx
-    default: return false;
+    case 4: mobile = zeros == 0 && (n == 9 || n == 10) && starts("3"); break;
+    case 5: mobile = n == 9 && starts("67"); break;                  // Spain 6xx / 7xx
+    default: break;
     }
+    national.remove(0, zeros);
+    return {std::move(national), mobile};
 }
 
-QString telephoneDigits(QStringView text)
-{
-    qsizetype zeros = 0;
-    const QString national = nationalDigits(text, zeros);
-    return national.mid(zeros);
-}
+bool isMobileNumber(QStringView text, int language) { return readTelephone(text, language).mobile; }
+
+QString telephoneDigits(QStringView text) { return readTelephone(text, 0).digits; }
 
 namespace {
 

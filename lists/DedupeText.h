@@ -23,6 +23,13 @@ QString telephoneDigits(QStringView text);
 // belongs to one person, a landline to everyone at home.
 bool isMobileNumber(QStringView text, int language);
 
+// Both of the above from one reading of the number.
+struct PhoneNumber {
+    QString digits;
+    bool mobile = false;
+};
+PhoneNumber readTelephone(QStringView text, int language);
+
 // Jaro-Winkler similarity, 0..1 (prefix scale 0.1, up to 4 characters).
 double jaroWinkler(QStringView a, QStringView b);
 
