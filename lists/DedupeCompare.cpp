@@ -138,7 +138,7 @@ bool Comparer::streetsAlike(int x, int y)
     StreetAnswer &slot = m_streets[(texts * 0x9E3779B97F4A7C15ull) >> (64 - kStreetBits)];
     if (slot.alike >= 0 && slot.texts == texts)
         return slot.alike;
-    const QString &s = m_list.text(x), &t = m_list.text(y);
+    const QString &s = m_list.text(std::min(x, y)), &t = m_list.text(std::max(x, y));
     const bool alike = jaroWinkler(s, t) >= kStreetSimilarity || withinOneEdit(s, t) || wordsWithin(s, t)
                        || abbreviatedStreet(s, t);
     slot = {texts, std::int8_t(alike)};
@@ -220,11 +220,16 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
     if ((keyA != kNone && keyA == keyB) || sameForm)
         return 1;
     // Names recur (first names above all): the last answers are kept in a
-    // small table indexed by the four numbers.
-    const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(textA, textB))) << 32
-                                | std::uint32_t(std::max(textA, textB));
-    const std::uint64_t keys = std::uint64_t(std::uint32_t(std::min(keyA, keyB))) << 32
-                               | std::uint32_t(std::max(keyA, keyB));
+    // small table indexed by the four numbers. Each pair of names is asked in
+    // one order, each key beside its own name, so that the answer never
+    // depends on which thread met the pair first (Jaro-Winkler's matching is
+    // not quite symmetric).
+    if (textA > textB) {
+        std::swap(textA, textB);
+        std::swap(keyA, keyB);
+    }
+    const std::uint64_t texts = std::uint64_t(std::uint32_t(textA)) << 32 | std::uint32_t(textB);
+    const std::uint64_t keys = std::uint64_t(std::uint32_t(keyA)) << 32 | std::uint32_t(keyB);
     NameAnswer &slot = m_recent[(texts * 0x9E3779B97F4A7C15ull ^ keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kRecentBits)];
     if (slot.level >= 0 && slot.texts == texts && slot.keys == keys && slot.forenames == forenames)
         return slot.level;
@@ -260,7 +265,9 @@ int Comparer::soundsAlike(int keyA, int keyB)
                                | std::uint32_t(std::max(keyA, keyB));
     SoundAnswer &slot = m_sounds[(keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kSoundBits)];
     if (slot.score < 0 || slot.keys != keys)
-        slot = {keys, std::int8_t(m_engine.matchIt(m_list.text(keyA), m_list.text(keyB)))};
+        // In one order: MatchIt is not always symmetric, and the answer kept
+        // must not depend on which thread asked first.
+        slot = {keys, std::int8_t(m_engine.matchIt(m_list.text(std::min(keyA, keyB)), m_list.text(std::max(keyA, keyB))))};
     return slot.score;
 }
 
@@ -282,12 +289,23 @@ std::int8_t Comparer::firstNameLevel(const Prepared &a, const Prepared &b, size_
         return kMissing;
     if (a.firstName == b.firstName)
         return 0;
-    // The answer depends on the two texts and the language they are compared in.
+    // The answer depends on the two texts, the language they are compared in
+    // and the keys they were given: one folded text may carry other keys
+    // (Andrés and Andres), and an answer kept for one must not serve the
+    // other, or it would depend on which pair a thread met first.
     const int common = lang ? a.language : 0;
     const std::uint64_t texts = std::uint64_t(std::uint32_t(std::min(a.firstName, b.firstName))) << 32
                                 | std::uint32_t(std::max(a.firstName, b.firstName));
-    FirstNameAnswer &slot = m_firstNames[((texts + std::uint64_t(common)) * 0x9E3779B97F4A7C15ull) >> (64 - kSoundBits)];
-    if (slot.level >= 0 && slot.texts == texts && slot.language == common)
+    auto keysOf = [](const Prepared &c) {
+        std::uint64_t h = std::uint32_t(c.firstNameKey[0]) * 0x9E3779B97F4A7C15ull ^ std::uint32_t(c.firstNameKey[1]);
+        for (int k : c.firstNameKeyIn)
+            h = (h ^ std::uint32_t(k)) * 0xBF58476D1CE4E5B9ull;
+        return h;
+    };
+    const Prepared &first = a.firstName < b.firstName ? a : b, &second = a.firstName < b.firstName ? b : a;
+    const std::uint64_t keys = keysOf(first) * 0xC2B2AE3D27D4EB4Full ^ keysOf(second);
+    FirstNameAnswer &slot = m_firstNames[((texts + std::uint64_t(common)) * 0x9E3779B97F4A7C15ull ^ keys) >> (64 - kSoundBits)];
+    if (slot.level >= 0 && slot.texts == texts && slot.language == common && slot.keys == keys)
         return slot.level;
     std::int8_t level = nameLevel(a.firstName, b.firstName, a.firstNameKey[lang], b.firstNameKey[lang],
                                   shareForm(a.firstNameForms, b.firstNameForms), true);
@@ -305,7 +323,7 @@ std::int8_t Comparer::firstNameLevel(const Prepared &a, const Prepared &b, size_
         if (!tried)
             level = std::min(level, nameLevel(a.firstName, b.firstName, ka, kb, false, true));
     }
-    slot = {texts, common, level};
+    slot = {texts, keys, common, level};
     return level;
 }
 

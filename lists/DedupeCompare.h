@@ -74,7 +74,7 @@ private:
     };
     std::vector<NameAnswer> m_recent;
     struct FirstNameAnswer {
-        std::uint64_t texts = 0;
+        std::uint64_t texts = 0, keys = 0;
         int language = 0;
         std::int8_t level = -1;
     };

@@ -1,5 +1,6 @@
 #include "DedupeModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnwick::dedupe {
@@ -244,7 +245,11 @@ void learnM(Model &model, const PatternCounts &blocked)
     std::vector<Row> rows;
     rows.reserve(blocked.size());
     double total = 0;
-    for (const auto &[packed, count] : blocked) {
+    // In one order whatever order the threads counted in, so that the sums,
+    // and every probability, are the same from run to run.
+    std::vector<std::pair<std::uint64_t, qint64>> patterns(blocked.begin(), blocked.end());
+    std::sort(patterns.begin(), patterns.end());
+    for (const auto &[packed, count] : patterns) {
         rows.push_back({unpackLevels(packed), double(count)});
         total += double(count);
     }

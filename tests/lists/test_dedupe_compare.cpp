@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(int(compareTwo(engine, pb, pa).level[setter->field]), level);
     }
 
+    // One folded first name may carry other keys (Andrés, Andres): an answer
+    // kept for one pair of contacts must not serve another, or the levels
+    // would depend on the order a thread compares them in.
+    void answersKeptDoNotDependOnOrder()
+    {
+        VeskorEngine engine;
+        for (const QString &other : {u"Andrés"_qs, u"Andres"_qs}) {
+            ListInput list = personList();
+            add(list, {u"Andrea"_qs, u"Kelby"_qs});
+            add(list, {other, u"Marlow"_qs});
+            add(list, {other == u"Andres"_qs ? u"Andrés"_qs : u"Andres"_qs, u"Thorne"_qs});
+            Progress progress;
+            const PreparedList prepared = prepare(engine, list, 1, progress);
+            Comparer fresh(engine, prepared), used(engine, prepared);
+            const int alone = fresh.compare(0, 1).level[FirstName];
+            used.compare(0, 2);
+            QCOMPARE(int(used.compare(0, 1).level[FirstName]), alone);
+        }
+    }
+
     // Names typed the wrong way round, also with a nickname in the surname's
     // place and the second surname left out (neither crossed name the same
     // text). Either contact may hold the swapped names.
