@@ -220,10 +220,9 @@ std::int8_t Comparer::nameLevel(int textA, int textB, int keyA, int keyB, bool s
     if ((keyA != kNone && keyA == keyB) || sameForm)
         return 1;
     // Names recur (first names above all): the last answers are kept in a
-    // small table indexed by the four numbers. Each pair of names is asked in
-    // one order, each key beside its own name, so that the answer never
-    // depends on which thread met the pair first (Jaro-Winkler's matching is
-    // not quite symmetric).
+    // small table indexed by the four numbers, each key beside its own name
+    // (two calls with the same names and keys paired the other way are two
+    // questions), asked in one order whichever order the pair came in.
     if (textA > textB) {
         std::swap(textA, textB);
         std::swap(keyA, keyB);
@@ -265,8 +264,7 @@ int Comparer::soundsAlike(int keyA, int keyB)
                                | std::uint32_t(std::max(keyA, keyB));
     SoundAnswer &slot = m_sounds[(keys * 0xC2B2AE3D27D4EB4Full) >> (64 - kSoundBits)];
     if (slot.score < 0 || slot.keys != keys)
-        // In one order: MatchIt is not always symmetric, and the answer kept
-        // must not depend on which thread asked first.
+        // In one order, whichever order the pair came in.
         slot = {keys, std::int8_t(m_engine.matchIt(m_list.text(std::min(keyA, keyB)), m_list.text(std::max(keyA, keyB))))};
     return slot.score;
 }
