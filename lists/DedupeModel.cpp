@@ -112,7 +112,8 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     // address is then a copy whose first name was typed over or left out.
     // A mobile number is one person's, not the household's: a shared one
     // still counts. So is a family e-mail the household's, unless the dates
-    // of birth or an identifier agree: the first name was then typed over.
+    // of birth or an identifier agree (the first name was then typed over),
+    // or the first name was left out: a shared e-mail then says whose row it is.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
     const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
     const bool household = (firstApart && (households || !sameSurname))
@@ -123,7 +124,7 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     const bool sharedMobile = level[Telephone] == 0;
     if (!sharedMobile)
         fields |= 1u << Telephone;
-    if (!sharedMobile && level[DateOfBirth] != 0 && level[Identifier] != 0)
+    if (!sharedMobile && level[FirstName] != kMissing && level[DateOfBirth] != 0 && level[Identifier] != 0)
         fields |= 1u << Email;
     return fields;
 }

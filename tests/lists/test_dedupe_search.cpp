@@ -390,6 +390,7 @@ private slots:
     // of households it could be anyone at home and the place is not counted;
     // in a list without, it is a copy whose first name was typed over or left
     // out, and the place finds it. Other surnames at one address never count it.
+    // A shared e-mail counts where the first name is left out, not where it differs.
     void firstNamesApartAtOneAddressDependOnHouseholds_data()
     {
         QTest::addColumn<bool>("families");
@@ -420,8 +421,16 @@ private slots:
         // Born the same day: the first name was typed over, the e-mail is hers.
         add(list, {u"Edith"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbyy"_qs, u"AB1 2CD"_qs, u"12/05/1961"_qs,
                    {}, {}, family});
+        // No first name, but his own e-mail: it says whose row it is.
+        const QString his = u"arthur.thornwell@example.org"_qs;
+        add(list, {u"Arthur"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, {}, {}, {}, his});
+        add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbyyy"_qs, u"AB1 2CD"_qs, {}, {}, {}, his});
         const SearchResult r = run(list, false, 0.0);
         QCOMPARE(r.model.households, families);
+        const ScoredPair *unnamed = findPair(r, at + 5, at + 6);
+        QVERIFY(unnamed);
+        QVERIFY(unnamed->weight[Email] > 0.f);
+        QVERIFY2(unnamed->probability >= kDefaultThreshold, qPrintable(QString::number(unnamed->probability)));
         const ScoredPair *empty = findPair(r, at, at + 1), *other = findPair(r, at, at + 2);
         const ScoredPair *lodger = findPair(r, at, at + 3), *typedOver = findPair(r, at, at + 4);
         QVERIFY(empty && other && lodger && typedOver);
