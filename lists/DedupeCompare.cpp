@@ -4,6 +4,8 @@
 #include "NameGeneration.h"
 #include "engine/Engine.h"
 
+#include <utility>
+
 namespace tarnwick::dedupe {
 namespace {
 
@@ -70,29 +72,82 @@ bool abbreviates(QStringView shorter, QStringView longer)
     return k == shorter.size();
 }
 
+// An abbreviation with one letter typed wrong or in too many ("p9stpl" for
+// "postplatz"): the short word's letters in order in the long one but one.
+bool abbreviatesWithSlip(QStringView shorter, QStringView longer)
+{
+    constexpr qsizetype kMinLetters = 5;
+    if (shorter.size() < kMinLetters || shorter.size() >= longer.size() || shorter[0] != longer[0])
+        return false;
+    for (qsizetype skip = 1; skip < shorter.size(); ++skip) {
+        qsizetype k = 0;
+        for (QChar c : longer) {
+            if (k == skip)
+                ++k;
+            if (k < shorter.size() && c == shorter[k])
+                ++k;
+        }
+        if (k == skip)
+            ++k;
+        if (k == shorter.size())
+            return true;
+    }
+    return false;
+}
+
+bool wordsAbbreviated(const QList<QStringView> &x, const QList<QStringView> &y)
+{
+    constexpr qsizetype kSlipAnchor = 5;
+    if (x.size() != y.size())
+        return false;
+    bool anchored = false, slipped = false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        if (x[i] == y[i]) {
+            anchored = anchored || x[i].size() >= 3;
+            continue;
+        }
+        const qsizetype shortest = std::min(x[i].size(), y[i].size());
+        // One word may carry a slip besides (a street typed short and wrong
+        // alike): a long word one edit from the other's anchors the street as
+        // an equal one would.
+        if (shortest >= kSlipAnchor - 1 && withinOneEdit(x[i], y[i])) {
+            if (std::exchange(slipped, true))
+                return false;
+            anchored = anchored || shortest >= kSlipAnchor;
+            continue;
+        }
+        if (abbreviates(x[i], y[i]) || abbreviates(y[i], x[i])) {
+            if (x.size() == 1)
+                anchored = shortest >= 4 && (x[i].startsWith(y[i].left(4)));
+            continue;
+        }
+        if (std::exchange(slipped, true) || !(abbreviatesWithSlip(x[i], y[i]) || abbreviatesWithSlip(y[i], x[i])))
+            return false;
+        anchored = anchored || x.size() == 1;
+    }
+    return anchored;
+}
+
 // The same street written with some of its words cut short ("r pasteur" /
 // "rue pasteur", "lindenpl" / "lindenplatz"): word for word equal or one the
 // other's abbreviation, with a word of three letters or more written out alike
 // on both sides, or one long word whose end alone is cut short.
 bool abbreviatedStreet(const QString &a, const QString &b)
 {
-    if (a.isEmpty() || b.isEmpty() || a[0] != b[0] || a.count(u' ') != b.count(u' '))
+    if (a.isEmpty() || b.isEmpty() || a[0] != b[0])
         return false;
     const QList<QStringView> x = QStringView(a).split(u' '), y = QStringView(b).split(u' ');
-    if (x.size() != y.size())
+    if (wordsAbbreviated(x, y))
+        return true;
+    // A street type cut short inside ("P.za", "V.le") reads as a letter and a
+    // word: the two are one word.
+    const QList<QStringView> &more = x.size() > y.size() ? x : y, &fewer = x.size() > y.size() ? y : x;
+    if (more.size() != fewer.size() + 1 || more[0].size() != 1)
         return false;
-    bool anchored = false;
-    for (qsizetype i = 0; i < x.size(); ++i) {
-        if (x[i] == y[i]) {
-            anchored = anchored || x[i].size() >= 3;
-            continue;
-        }
-        if (!abbreviates(x[i], y[i]) && !abbreviates(y[i], x[i]))
-            return false;
-        if (x.size() == 1)
-            anchored = std::min(x[i].size(), y[i].size()) >= 4 && (x[i].startsWith(y[i].left(4)));
-    }
-    return anchored;
+    const QString joined = more[0].toString() + more[1].toString();
+    QList<QStringView> merged = more.mid(1);
+    merged[0] = joined;
+    return wordsAbbreviated(merged, fewer);
 }
 
 bool isForm(int text, const std::array<int, 5> &forms)

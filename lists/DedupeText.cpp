@@ -23,6 +23,8 @@ QStringView specialFold(char16_t c)
     case u'ð': return u"d";
     case u'þ': return u"th";
     case u'ı': return u"i";
+    case u'º': return u"o";  // superscript letters of abbreviations: Pº, Avª
+    case u'ª': return u"a";
     default: return {};
     }
 }

@@ -88,6 +88,14 @@ private slots:
         row("street word cut to a letter", "address", u"251 r. Pasteur"_qs, u"251 rue Pasteur"_qs, 1);
         row("street type cut short", "address", u"8 Pl. del Mar"_qs, u"8 Plaza del Mar"_qs, 1);
         row("compound street cut short", "address", u"Lindenpl. 3"_qs, u"Lindenplatz 3"_qs, 1);
+        // Cut short and typed wrong as well; a street type cut inside its word.
+        row("street cut short, a slip in its name", "address", u"251 r. Pasteur"_qs, u"251 rue Paasteur"_qs, 1);
+        row("street cut short, a slip in its type", "address", u"Postplatz 273"_qs, u"P9stpl. 273"_qs, 1);
+        row("street type cut inside its word", "address", u"P.za Galileo Galilei 5"_qs,
+            u"Piazza Galileo Galilei 5"_qs, 1);
+        row("street type with a superscript letter", "address", u"Pº del Mar 8"_qs, u"Paseo del Mar 8"_qs, 1);
+        row("a street cut short and two letters off is another", "address", u"251 r. Pasteur"_qs, u"251 rue Pasteuse"_qs, 3);
+        row("another street of one type", "address", u"4 rue du Moulin"_qs, u"4 rue du Marché"_qs, 3);
         row("number without a street", "address", u"9"_qs, u"9 Willow Road"_qs, kMissing);
         // A number left out is no other number: the street agrees, nothing more is known.
         row("street without its number", "address", u"Willow Road"_qs, u"9 Willow Road"_qs, 1);
