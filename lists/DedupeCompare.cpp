@@ -109,8 +109,8 @@ bool wordsAbbreviated(const QList<QStringView> &x, const QList<QStringView> &y)
         const qsizetype shortest = std::min(x[i].size(), y[i].size());
         // One word may carry a slip besides (a street typed short and wrong
         // alike): a long word one edit from the other's anchors the street as
-        // an equal one would.
-        if (shortest >= kSlipAnchor - 1 && withinOneEdit(x[i], y[i])) {
+        // an equal one would; a short one ("du" / "u") needs another anchor.
+        if (withinOneEdit(x[i], y[i])) {
             if (std::exchange(slipped, true))
                 return false;
             anchored = anchored || shortest >= kSlipAnchor;

@@ -91,6 +91,7 @@ private slots:
         // Cut short and typed wrong as well; a street type cut inside its word.
         row("street cut short, a slip in its name", "address", u"251 r. Pasteur"_qs, u"251 rue Paasteur"_qs, 1);
         row("street cut short, a slip in its type", "address", u"Postplatz 273"_qs, u"P9stpl. 273"_qs, 1);
+        row("street cut short, a slip in a short word", "address", u"7 r. u Stade"_qs, u"7 rue du Stade"_qs, 1);
         row("street type cut inside its word", "address", u"P.za Galileo Galilei 5"_qs,
             u"Piazza Galileo Galilei 5"_qs, 1);
         row("street type with a superscript letter", "address", u"Pº del Mar 8"_qs, u"Paseo del Mar 8"_qs, 1);
