@@ -113,7 +113,8 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     // A mobile number is one person's, not the household's: a shared one
     // still counts. So is a family e-mail the household's, unless the dates
     // of birth or an identifier agree (the first name was then typed over),
-    // or the first name was left out: a shared e-mail then says whose row it is.
+    // or the first name was left out and no date of birth says otherwise: a
+    // shared e-mail then says whose row it is.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
     const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
     const bool household = (firstApart && (households || !sameSurname))
@@ -124,7 +125,9 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     const bool sharedMobile = level[Telephone] == 0;
     if (!sharedMobile)
         fields |= 1u << Telephone;
-    if (!sharedMobile && level[FirstName] != kMissing && level[DateOfBirth] != 0 && level[Identifier] != 0)
+    const bool datesApart = level[DateOfBirth] != kMissing && level[DateOfBirth] >= 2;
+    if (!sharedMobile && level[DateOfBirth] != 0 && level[Identifier] != 0
+        && (level[FirstName] != kMissing || datesApart))
         fields |= 1u << Email;
     return fields;
 }

@@ -421,15 +421,21 @@ private slots:
         // Born the same day: the first name was typed over, the e-mail is hers.
         add(list, {u"Edith"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbyy"_qs, u"AB1 2CD"_qs, u"12/05/1961"_qs,
                    {}, {}, family});
-        // No first name, but his own e-mail: it says whose row it is.
+        // No first name, but his own e-mail: it says whose row it is, unless
+        // a date of birth says it is someone else's (his son's, with it).
         const QString his = u"arthur.thornwell@example.org"_qs;
-        add(list, {u"Arthur"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, {}, {}, {}, his});
+        add(list, {u"Arthur"_qs, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashby"_qs, u"AB1 2CD"_qs, u"03/02/1958"_qs,
+                   {}, {}, his});
         add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbyyy"_qs, u"AB1 2CD"_qs, {}, {}, {}, his});
+        add(list, {{}, u"Thornwell"_qs, u"12 Mill Road"_qs, u"Ashbby"_qs, u"AB1 2CD"_qs, u"17/10/1989"_qs, {}, {},
+                   his});
         const SearchResult r = run(list, false, 0.0);
         QCOMPARE(r.model.households, families);
-        const ScoredPair *unnamed = findPair(r, at + 5, at + 6);
-        QVERIFY(unnamed);
+        const ScoredPair *unnamed = findPair(r, at + 5, at + 6), *son = findPair(r, at + 5, at + 7);
+        QVERIFY(unnamed && son);
         QVERIFY(unnamed->weight[Email] > 0.f);
+        if (families)
+            QCOMPARE(son->weight[Email], 0.f);
         QVERIFY2(unnamed->probability >= kDefaultThreshold, qPrintable(QString::number(unnamed->probability)));
         const ScoredPair *empty = findPair(r, at, at + 1), *other = findPair(r, at, at + 2);
         const ScoredPair *lodger = findPair(r, at, at + 3), *typedOver = findPair(r, at, at + 4);
