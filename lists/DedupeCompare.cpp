@@ -18,7 +18,6 @@ constexpr int kSoundsClose = 75;
 constexpr int kHeldApart = 20;
 // Below this the texts share too little for the engine to find them alike.
 constexpr double kAskEngine = 0.60;
-constexpr qsizetype kNicknameLength = 6;
 
 // "j" for "jean", "j l" for "jean luc" (J.-L. for Jean-Luc): letters and
 // single spaces, each letter the start of the name's word in its place.
@@ -411,10 +410,25 @@ Comparison Comparer::compare(int ia, int ib)
     if (score(L[FirstName]) + score(L[Surname]) > 2
         && (firstAsSurname || surnameAsFirst || same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
             || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]))) {
-        const std::int8_t f
-            = nameLevel(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang], firstAsSurname, true);
-        const std::int8_t s
-            = nameLevel(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang], surnameAsFirst, true);
+        // A short name in the surname's place is compared as a first name,
+        // by first-name keys: a nickname is then close to its name (Ted /
+        // Edward), as it is where the names stand in their places; with no
+        // language in common, in any of the five.
+        auto asFirst = [&](const Prepared &c) {
+            return c.surnameAsFirstKey[lang] != kNone ? c.surnameAsFirstKey[lang] : c.surnameKey[lang];
+        };
+        auto crossed = [&](const Prepared &named, const Prepared &other, bool form) {
+            std::int8_t level = nameLevel(named.firstName, other.surname, named.firstNameKey[lang], asFirst(other),
+                                          form, true);
+            for (size_t l = 0; l < 5 && level >= 3 && !lang; ++l) {
+                const int ka = named.firstNameKeyIn[l], kb = other.surnameAsFirstKeyIn[l];
+                if (ka != kNone && kb != kNone)
+                    level = std::min(level, nameLevel(named.firstName, other.surname, ka, kb, false, true));
+            }
+            return level;
+        };
+        const std::int8_t f = crossed(a, b, firstAsSurname);
+        const std::int8_t s = crossed(b, a, surnameAsFirst);
         // One crossed name the same (or the first of two surnames), the
         // other close: swapped, perhaps with a slip or nickname.
         const int sameF = leads(a.firstName, b.surname) ? std::min<int>(f, 1) : f;

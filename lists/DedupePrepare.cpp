@@ -191,7 +191,8 @@ int firstNumber(const QString &text)
 // Per contact, what needs no engine, and the engine jobs it waits for.
 struct Pending {
     std::array<int, 2> firstName{kNone, kNone}, surname{kNone, kNone}, company{kNone, kNone};
-    std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 2> surnameAsFirst{kNone, kNone};
+    std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone}, surnameAsFirstIn{kNone, kNone, kNone, kNone, kNone};
     int address = kNone;
     int forms = kNone;
     int houseNumber = -1;
@@ -264,10 +265,15 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         for (int l = 0; l < 2; ++l) {
             p.firstName[size_t(l)] = jobs.add(FirstNameKey, langs[l], firstName);
             p.surname[size_t(l)] = jobs.add(SurnameKey, langs[l], surname);
+            if (surname.size() <= kNicknameLength)
+                p.surnameAsFirst[size_t(l)] = jobs.add(FirstNameKey, langs[l], surname);
             p.company[size_t(l)] = jobs.add(CompanyWords, langs[l], r.fields[kCompany]);
         }
-        for (int lang = 1; lang <= 5; ++lang)
+        for (int lang = 1; lang <= 5; ++lang) {
             p.firstNameIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, firstName);
+            if (surname.size() <= kNicknameLength)
+                p.surnameAsFirstIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, surname);
+        }
         p.forms = jobs.add(FirstNameForms, 0, firstName);
         p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
@@ -369,10 +375,13 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         for (size_t l = 0; l < 2; ++l) {
             c.firstNameKey[l] = key(p.firstName[l]);
             c.surnameKey[l] = key(p.surname[l]);
+            c.surnameAsFirstKey[l] = key(p.surnameAsFirst[l]);
             c.companyKey[l] = key(p.company[l]);
         }
-        for (size_t l = 0; l < 5; ++l)
+        for (size_t l = 0; l < 5; ++l) {
             c.firstNameKeyIn[l] = key(p.firstNameIn[l]);
+            c.surnameAsFirstKeyIn[l] = key(p.surnameAsFirstIn[l]);
+        }
         if (p.forms != kNone)
             c.firstNameForms = forms[size_t(p.forms)];
         c.company = pool.id(t[sCompany]);

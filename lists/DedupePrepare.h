@@ -12,6 +12,8 @@
 namespace tarnwick::dedupe {
 
 inline constexpr int kNone = -1;
+// Nicknames unlike their names are short (Jo, Chus, Enzo, Ted, Moncho).
+inline constexpr qsizetype kNicknameLength = 6;
 
 struct Prepared {
     // Texts: folded values and keys, each once. kNone for an empty value.
@@ -20,6 +22,11 @@ struct Prepared {
     // its Language, or the one its address words name (the same as [0] when
     // neither tells one or it is the engine language).
     std::array<int, 2> firstNameKey{kNone, kNone}, surnameKey{kNone, kNone}, companyKey{kNone, kNone};
+    // A short surname keyed as a first name, as above and in each of the five
+    // languages: a nickname typed in the surname's place (Talmayer | Ted for
+    // Edward Talmayer). kNone for a surname too long to be a nickname.
+    std::array<int, 2> surnameAsFirstKey{kNone, kNone};
+    std::array<int, 5> surnameAsFirstKeyIn{kNone, kNone, kNone, kNone, kNone};
     // The first name's key in each of the five languages [0..4]: a nickname
     // belongs to its language's keys (Jo / Johannes are one name in German).
     std::array<int, 5> firstNameKeyIn{kNone, kNone, kNone, kNone, kNone};

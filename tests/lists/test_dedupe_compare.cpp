@@ -185,6 +185,10 @@ private slots:
             << u"Pepe"_qs << u"Ortega"_qs << u"Ortegga"_qs << u"José"_qs << 1;
         QTest::newRow("nickname, second surname left out")
             << u"Antonio"_qs << u"Orzuado García"_qs << u"Orzuado"_qs << u"Toni"_qs << 5;
+        QTest::newRow("nickname unlike its name")
+            << u"Edward"_qs << u"Talmayer"_qs << u"Talmayer"_qs << u"Ted"_qs << 1;
+        QTest::newRow("another language's nickname, no language in common")
+            << u"Ramón"_qs << u"Tidelón"_qs << u"Tidelon"_qs << u"Moncho"_qs << 1;
     }
 
     void swappedNames()
