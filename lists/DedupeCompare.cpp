@@ -405,11 +405,16 @@ Comparison Comparer::compare(int ia, int ib)
     auto same = [&](int textA, int textB, int keyA, int keyB) {
         return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB) || leads(textA, textB));
     };
+    // Or one a slip of the other (Dornstedt | DRONSTEDT Enzo for Vincenzo).
+    auto slip = [&](int x, int y) {
+        return x != kNone && y != kNone && withinOneEdit(m_list.text(x), m_list.text(y));
+    };
     const bool firstAsSurname = isForm(b.surname, a.firstNameForms);
     const bool surnameAsFirst = isForm(a.surname, b.firstNameForms);
     if (score(L[FirstName]) + score(L[Surname]) > 2
         && (firstAsSurname || surnameAsFirst || same(a.firstName, b.surname, a.firstNameKey[lang], b.surnameKey[lang])
-            || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang]))) {
+            || same(a.surname, b.firstName, a.surnameKey[lang], b.firstNameKey[lang])
+            || slip(a.firstName, b.surname) || slip(a.surname, b.firstName))) {
         // A short name in the surname's place is compared as a first name,
         // by first-name keys: a nickname is then close to its name (Ted /
         // Edward), as it is where the names stand in their places; with no
@@ -430,10 +435,11 @@ Comparison Comparer::compare(int ia, int ib)
         const std::int8_t f = crossed(a, b, firstAsSurname);
         const std::int8_t s = crossed(b, a, surnameAsFirst);
         // One crossed name the same (or the first of two surnames), the
-        // other close: swapped, perhaps with a slip or nickname.
+        // other close, or both a slip or nickname apart: swapped.
         const int sameF = leads(a.firstName, b.surname) ? std::min<int>(f, 1) : f;
         const int sameS = leads(a.surname, b.firstName) ? std::min<int>(s, 1) : s;
-        if (f != kMissing && s != kMissing && std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3
+        if (f != kMissing && s != kMissing
+            && ((std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3) || std::max(f, s) <= 2)
             && f + s < score(L[FirstName]) + score(L[Surname])) {
             L[FirstName] = f;
             L[Surname] = s;

@@ -187,6 +187,8 @@ private slots:
             << u"Antonio"_qs << u"Orzuado García"_qs << u"Orzuado"_qs << u"Toni"_qs << 5;
         QTest::newRow("nickname unlike its name")
             << u"Edward"_qs << u"Talmayer"_qs << u"Talmayer"_qs << u"Ted"_qs << 1;
+        QTest::newRow("a slip in one crossed name, a nickname in the other")
+            << u"Vincenzo"_qs << u"Dornstedt"_qs << u"Dronstedt"_qs << u"Enzo"_qs << 1;
         QTest::newRow("another language's nickname, no language in common")
             << u"Ramón"_qs << u"Tidelón"_qs << u"Tidelon"_qs << u"Moncho"_qs << 1;
     }
@@ -207,6 +209,9 @@ private slots:
         }
         const Comparison plain = compareTwo(engine, {u"John"_qs, u"Marchfield"_qs}, {u"John"_qs, u"Marchfeld"_qs});
         QVERIFY(!plain.swapped);
+        const Comparison other
+            = compareTwo(engine, {u"Vincenzo"_qs, u"Dornstedt"_qs}, {u"Dronstedt"_qs, u"Piero"_qs});
+        QVERIFY(!other.swapped);
     }
 
     // A generation written after the name: two marks of two generations hold
