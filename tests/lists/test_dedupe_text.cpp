@@ -55,6 +55,7 @@ private slots:
     {
         QCOMPARE(folded(u"  O'Brien-Smith, Zoë "), u"o brien smith zoe"_qs);
         QCOMPARE(folded(u"Straße Łódź Æsir"), u"strasse lodz aesir"_qs);
+        QCOMPARE(folded(u"Pº del Mar, Avª"), u"po del mar ava"_qs);  // superscript letters of abbreviations
         QCOMPARE(alphanumericUpper(u"sw1a 1aa"), u"SW1A1AA"_qs);
         // One number however it is written.
         for (const QString &t : {u"+44 (0)20 7946 0000"_qs, u"0044 20 7946 0000"_qs, u"020 7946 0000"_qs,
