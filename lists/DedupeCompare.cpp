@@ -405,7 +405,7 @@ Comparison Comparer::compare(int ia, int ib)
     auto same = [&](int textA, int textB, int keyA, int keyB) {
         return textA != kNone && (textA == textB || (keyA != kNone && keyA == keyB) || leads(textA, textB));
     };
-    // Or one a slip of the other (Dornstedt | DRONSTEDT Enzo for Vincenzo).
+    // Or one a slip of the other (Dronstedt | Enzo for Vincenzo Dornstedt).
     auto slip = [&](int x, int y) {
         return x != kNone && y != kNone && withinOneEdit(m_list.text(x), m_list.text(y));
     };

@@ -192,7 +192,8 @@ int firstNumber(const QString &text)
 struct Pending {
     std::array<int, 2> firstName{kNone, kNone}, surname{kNone, kNone}, company{kNone, kNone};
     std::array<int, 2> surnameAsFirst{kNone, kNone};
-    std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone}, surnameAsFirstIn{kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 5> firstNameIn{kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 5> surnameAsFirstIn{kNone, kNone, kNone, kNone, kNone};
     int address = kNone;
     int forms = kNone;
     int houseNumber = -1;
