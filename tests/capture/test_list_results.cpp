@@ -225,6 +225,28 @@ private slots:
         QCOMPARE(rows[CatalogueText(1, 125)]->text(5), CatalogueText(1, 345));
     }
 
+    // Streets typed short and wrong, or cut inside their type word (P.za,
+    // Pº), in copies with no date of birth or number to find them by: the
+    // window says the street is the same one.
+    void aStreetWrittenShortIsTheSameStreet()
+    {
+        SearchedList p(QStringLiteral(TARNWICK_FIXTURES "/streets_written_short.csv"));
+        TfrmListDupes &d = *p.dialog;
+        const QStringList clusters = clusterIds(d);
+        QTreeView *tree = d.tvClusters();
+        QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
+        for (const char *group : {"1,11", "2,12", "3,13", "6,14"}) {
+            QVERIFY2(clusters.contains(QLatin1String(group)), qPrintable(clusters.join(QLatin1Char(' '))));
+            clickMember(tree, QString::fromLatin1(group).section(QLatin1Char(','), 1));
+            QTreeWidgetItem *address = nullptr;
+            for (int i = 0; i < evidence->topLevelItemCount(); ++i)
+                if (evidence->topLevelItem(i)->text(0) == CatalogueText(1, 22))
+                    address = evidence->topLevelItem(i);
+            QVERIFY2(address, group);
+            QCOMPARE(address->text(3), CatalogueText(1, 341));
+        }
+    }
+
     void theThresholdReformsTheGroupsWithoutSearchingAgain()
     {
         SearchedList p;
