@@ -21,10 +21,12 @@ QByteArray quoted(const QString &value)
     return '"' + bytes + '"';
 }
 
+// DEL counts too: the reader's text sniff counts it, so a file whose first
+// kilobyte is mostly DEL is refused as binary however it was written.
 bool hasControl(const QString &value)
 {
     for (const QChar c : value)
-        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t')
+        if ((c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || c.unicode() == 0x7F)
             return true;
     return false;
 }
