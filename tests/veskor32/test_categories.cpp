@@ -162,6 +162,7 @@ TEST(Nicknames, AShortFormMeetsEveryNameItStandsFor)
         {De, Kind::Forename, "Sascha", "Alexander"}, {De, Kind::Forename, "Sascha", "Alexandra"},
         {Es, Kind::Forename, "Toni", "Antonio"},    {Es, Kind::Forename, "Toni", "Antonia"},
         {En, Kind::Forename, "Bill", "William"},    {Es, Kind::Forename, "Paco", "Francisco"},
+        {Es, Kind::Forename, "Paqui", "Francisca"},
         // Without the forename step too: the key of the short form meets the name's.
         {It, Kind::Surname, "Gigi Ferrucci", "Pierluigi Ferrucci"},
     };
@@ -191,6 +192,7 @@ TEST(Nicknames, AShortFormThatIsANameOfItsOwnMeetsItsNamesAndKeepsItsOwn)
         {Fr, Kind::Forename, "Fanny", "Fran\xE7oise"},    {Fr, Kind::Forename, "Fanny", "St\xE9phanie"},
         {Fr, Kind::Forename, "Tom", "Thomas"},            {Es, Kind::Forename, "Adri", "Adri\xE1n"},
         {Es, Kind::Forename, "Adri", "Adriana"},          {En, Kind::Forename, "Lex", "Alexander"},
+        {De, Kind::Forename, "Katja", "Katharina"},
         {It, Kind::Surname, "Rita Ferrucci", "Margherita Ferrucci"},
     };
     expectSame(same, std::size(same), 85);
