@@ -438,11 +438,17 @@ Comparison Comparer::compare(int ia, int ib)
         // other close, or both a slip or nickname apart: swapped.
         const int sameF = leads(a.firstName, b.surname) ? std::min<int>(f, 1) : f;
         const int sameS = leads(a.surname, b.firstName) ? std::min<int>(s, 1) : s;
-        if (f != kMissing && s != kMissing
-            && ((std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3) || std::max(f, s) <= 2)
+        const bool close = (std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3) || std::max(f, s) <= 2;
+        // One the very same text or key and the other unlike: typed the wrong
+        // way round and a name typed over. Which of the two was the surname
+        // cannot be told; the one that agrees is read as the surname, so that
+        // at a household's address this is another first name, as it is
+        // where the names stand in their places.
+        const bool typedOver = !close && std::min(f, s) == 0;
+        if (f != kMissing && s != kMissing && (close || typedOver)
             && f + s < score(L[FirstName]) + score(L[Surname])) {
-            L[FirstName] = f;
-            L[Surname] = s;
+            L[FirstName] = typedOver ? std::max(f, s) : f;
+            L[Surname] = typedOver ? 0 : s;
             c.swapped = true;
         }
     }

@@ -391,6 +391,12 @@ void Scorer::score(ScoredPair &pair) const
         double w = 0;
         if (l != kMissing)
             w = l == 0 && adjusted(f) ? tfWeight(f, pair.a) : fieldWeight(f, l);
+        // Names typed the wrong way round and a first name typed over: the
+        // surname that agrees stands in one contact's surname field and in
+        // the other's first-name field, where it reads as a rare surname.
+        // The more common reading is the surname's own.
+        if (l == 0 && f == Surname && pair.swappedNames && level[FirstName] == kLevels[FirstName] - 1 && adjusted(f))
+            w = std::min(w, tfWeight(f, pair.b));
         // A name spelt a little otherwise (one slip, or keyed alike) is as
         // rare as the name itself: the more common of the two spellings says
         // how much, never more than agreeing on it exactly would.

@@ -461,6 +461,31 @@ private slots:
             QVERIFY2(empty->probability >= kDefaultThreshold, qPrintable(QString::number(empty->probability)));
     }
 
+    // Names typed the wrong way round and the first name typed over: the
+    // surname that agrees weighs what that surname weighs (not what it would
+    // as a first name read as a surname), and in a list without households
+    // the place then finds the copy, as it does for another first name.
+    void aSwapWithAnotherFirstNameIsAnotherFirstName()
+    {
+        ListInput list = personList();
+        addPeople(list, 400, [](Person &, int) {});
+        const int at = int(list.records.size());
+        for (int i = 0; i < 20; ++i)  // a common surname
+            add(list, someone(500 + i, u"Kettleby"_qs));
+        add(list, {u"Kettleby"_qs, u"Peter"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB9 7XY"_qs});
+        add(list, {u"Susan"_qs, u"Kettleby"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB9 7XY"_qs});
+        const SearchResult r = run(list, false, 0.0);
+        QVERIFY(!r.model.households);
+        const ScoredPair *crossed = findPair(r, at + 20, at + 21), *straight = findPair(r, at, at + 1);
+        QVERIFY(crossed && straight);
+        QVERIFY(crossed->swappedNames);
+        QCOMPARE(int(crossed->level[FirstName]), 4);
+        QCOMPARE(int(crossed->level[Surname]), 0);
+        QCOMPARE(int(straight->level[Surname]), 0);
+        QCOMPARE(crossed->weight[Surname], straight->weight[Surname]);
+        QVERIFY2(crossed->probability >= kDefaultThreshold, qPrintable(QString::number(crossed->probability)));
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()
