@@ -109,14 +109,16 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     // are years apart (a father and son of one name), the place agreeing says
     // nothing about being one person. In a list without households that holds
     // only for people of other surnames (lodgers, chance): one surname at one
-    // address is then a copy whose first name was typed over or left out.
+    // address (or one close to it: a slip beside the change, the second of two
+    // surnames left out) is then a copy whose first name was typed over or
+    // left out.
     // A mobile number is one person's, not the household's: a shared one
     // still counts. So is a family e-mail the household's, unless the dates
     // of birth or an identifier agree (the first name was then typed over),
     // or the first name was left out and no date of birth says otherwise: a
     // shared e-mail then says whose row it is.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
-    const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 2;
+    const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 3;
     const bool household = (firstApart && (households || !sameSurname))
                            || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
     if (!household)

@@ -461,11 +461,12 @@ private slots:
             QVERIFY2(empty->probability >= kDefaultThreshold, qPrintable(QString::number(empty->probability)));
     }
 
-    // Names typed the wrong way round and the first name typed over: the
-    // surname that agrees weighs what that surname weighs (not what it would
-    // as a first name read as a surname), and in a list without households
-    // the place then finds the copy, as it does for another first name.
-    void aSwapWithAnotherFirstNameIsAnotherFirstName()
+    // A first name typed over in a list without households: the place finds
+    // the copy where the surname agrees, also read crossed (names typed the
+    // wrong way round: the surname then weighs what that surname weighs, not
+    // what it would as a first name read as a surname), or only comes close
+    // (the second of two surnames left out).
+    void firstNameTypedOverWithoutHouseholds()
     {
         ListInput list = personList();
         addPeople(list, 400, [](Person &, int) {});
@@ -474,6 +475,8 @@ private slots:
             add(list, someone(500 + i, u"Kettleby"_qs));
         add(list, {u"Kettleby"_qs, u"Peter"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB9 7XY"_qs});
         add(list, {u"Susan"_qs, u"Kettleby"_qs, u"4 Elm Road"_qs, u"Ashby"_qs, u"AB9 7XY"_qs});
+        add(list, {u"Lucía"_qs, u"Casares Navarro"_qs, u"Plaza de Castilla 55"_qs, u"Zaragoza"_qs, u"50849"_qs});
+        add(list, {u"Raúl"_qs, u"Casares"_qs, u"Pza. de Castilla 55"_qs, u"Zaragoza"_qs, u"50849"_qs});
         const SearchResult r = run(list, false, 0.0);
         QVERIFY(!r.model.households);
         const ScoredPair *crossed = findPair(r, at + 20, at + 21), *straight = findPair(r, at, at + 1);
@@ -483,6 +486,11 @@ private slots:
         QCOMPARE(int(crossed->level[Surname]), 0);
         QCOMPARE(int(straight->level[Surname]), 0);
         QCOMPARE(crossed->weight[Surname], straight->weight[Surname]);
+        const ScoredPair *close = findPair(r, at + 22, at + 23);
+        QVERIFY(close);
+        QCOMPARE(int(close->level[FirstName]), 4);
+        QCOMPARE(int(close->level[Surname]), 3);
+        QVERIFY(crossed->weight[Address] > 0.f && close->weight[Address] > 0.f);
         QVERIFY2(crossed->probability >= kDefaultThreshold, qPrintable(QString::number(crossed->probability)));
     }
 
