@@ -440,11 +440,13 @@ Comparison Comparer::compare(int ia, int ib)
         const int sameS = leads(a.surname, b.firstName) ? std::min<int>(s, 1) : s;
         const bool close = (std::min(sameF, sameS) <= 1 && std::max(f, s) <= 3) || std::max(f, s) <= 2;
         // One the very same text or key and the other unlike: typed the wrong
-        // way round and a name typed over. Which of the two was the surname
-        // cannot be told; the one that agrees is read as the surname, so that
-        // at a household's address this is another first name, as it is
-        // where the names stand in their places.
-        const bool typedOver = !close && std::min(f, s) == 0;
+        // way round and the first name typed over, where the name that agrees
+        // is no forename (then it is the surname, and at a household's address
+        // this is another first name, as it is where the names stand in their
+        // places). A forename that agrees crossed is one first name of two
+        // people (González Casilla | Andrés and Andrés Alado).
+        const bool agreeingForename = (s == 0 && a.surnameIsForename) || (f == 0 && b.surnameIsForename);
+        const bool typedOver = !close && std::min(f, s) == 0 && !agreeingForename;
         if (f != kMissing && s != kMissing && (close || typedOver)
             && f + s < score(L[FirstName]) + score(L[Surname])) {
             L[FirstName] = typedOver ? std::max(f, s) : f;

@@ -19,7 +19,7 @@ enum Line { kTitle, kFirstName, kSurname, kPosition, kCompany, kAddress1, kAddre
             kTelephone, kEmail };
 
 // What needs the engine, asked once per distinct value and language.
-enum JobKind { FirstNameKey, SurnameKey, CompanyWords, AddressWords, FirstNameForms, JobKinds };
+enum JobKind { FirstNameKey, SurnameKey, CompanyWords, AddressWords, FirstNameForms, ForenameGender, JobKinds };
 
 struct Job {
     JobKind kind;
@@ -105,6 +105,8 @@ QString runJob(Engine &engine, const Job &job)
             t = engine.normalise(t, job.language, group);
         return t;
     }
+    case ForenameGender:
+        return engine.gender(job.text, job.language, 2);
     case JobKinds:
         break;
     }
@@ -196,6 +198,7 @@ struct Pending {
     std::array<int, 5> surnameAsFirstIn{kNone, kNone, kNone, kNone, kNone};
     int address = kNone;
     int forms = kNone;
+    int surnameGender = kNone;
     int houseNumber = -1;
 };
 
@@ -276,6 +279,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 p.surnameAsFirstIn[size_t(lang - 1)] = jobs.add(FirstNameKey, lang, surname);
         }
         p.forms = jobs.add(FirstNameForms, 0, firstName);
+        p.surnameGender = jobs.add(ForenameGender, langs[1], surname);
         p.address = jobs.add(AddressWords, langs[1], addresses[size_t(i)]);
         if (const QString number = firstValue(r, numberColumns); !number.isEmpty())
             p.houseNumber = firstNumber(number);
@@ -385,6 +389,7 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         }
         if (p.forms != kNone)
             c.firstNameForms = forms[size_t(p.forms)];
+        c.surnameIsForename = p.surnameGender != kNone && results[size_t(p.surnameGender)] != u"U";
         c.company = pool.id(t[sCompany]);
         c.street = pool.id(t[sStreet]);
         c.typedStreet = pool.id(t[sTyped]);

@@ -34,6 +34,9 @@ struct Prepared {
     // languages (a nickname is known in whichever language it belongs to),
     // ascending, kNone after the last.
     std::array<int, 5> firstNameForms{kNone, kNone, kNone, kNone, kNone};
+    // The surname is a forename the name dictionaries know (Martin, or a
+    // first name typed in the surname's place).
+    bool surnameIsForename = false;
     int company = kNone;  // folded after Exclude of business words
     int street = kNone;   // address words after the engine's address groups (the contact's language, or
                           // the engine language's when none is known), numbers out

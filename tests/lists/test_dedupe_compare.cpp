@@ -212,6 +212,16 @@ private slots:
         const Comparison other
             = compareTwo(engine, {u"Vincenzo"_qs, u"Dornstedt"_qs}, {u"Dronstedt"_qs, u"Piero"_qs});
         QVERIFY(!other.swapped);
+        // Typed the wrong way round with the first name typed over: the
+        // surname agrees crossed. A forename agreeing crossed is no surname.
+        const Comparison typedOver
+            = compareTwo(engine, {u"Concepción"_qs, u"Valuela Orlóado"_qs}, {u"Valuela Orlóado"_qs, u"Rocío"_qs}, 5);
+        QVERIFY(typedOver.swapped);
+        QCOMPARE(int(typedOver.level[Surname]), 0);
+        QCOMPARE(int(typedOver.level[FirstName]), 4);
+        const Comparison twoAndres
+            = compareTwo(engine, {u"González Casilla"_qs, u"Andrés"_qs}, {u"Andrés"_qs, u"Alado Núñez"_qs}, 5);
+        QVERIFY(!twoAndres.swapped);
     }
 
     // A generation written after the name: two marks of two generations hold
