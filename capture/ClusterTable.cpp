@@ -211,10 +211,18 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
     const dedupe::Record &b = list.records.at(pair.b);
     QList<EvidenceRow> rows;
     const std::uint32_t atHome = dedupe::sharedAtHome(pair.level, model.households);
+    // Names compared crossed are shown crossed: each row beside the value it
+    // was compared with (Sophie Nash's first name against "Sophie" typed in
+    // the surname's place).
+    auto shownField = [&](const dedupe::Record &r, Field field) {
+        const bool crossed = pair.swappedNames && (field == dedupe::FirstName || field == dedupe::Surname)
+                             && (&r == &a) == pair.firstCrossed;
+        return crossed ? (field == dedupe::FirstName ? dedupe::Surname : dedupe::FirstName) : field;
+    };
     for (int f = 0; f < dedupe::FieldCount; ++f) {
         const auto field = Field(f);
-        EvidenceRow row{field, CatalogueText(language, kFieldKeys[f]), fieldValue(list, a, field),
-                        fieldValue(list, b, field), {}, {}, {}, false};
+        EvidenceRow row{field, CatalogueText(language, kFieldKeys[f]), fieldValue(list, a, shownField(a, field)),
+                        fieldValue(list, b, shownField(b, field)), {}, {}, {}, false};
         const int level = pair.level[size_t(f)];
         if (row.valueA.isEmpty() && row.valueB.isEmpty() && level == dedupe::kMissing)
             continue;

@@ -101,6 +101,9 @@ struct ScoredPair {
     int a = 0, b = 0;
     float probability = 0.f;
     bool swappedNames = false;  // first name and surname compared crossed
+    // With swappedNames: the first contact's names are the crossed ones (its
+    // first name against the other's surname), not the second's.
+    bool firstCrossed = false;
     // Two generations of one name (Jr / Sr, II / III): probability 0, and
     // never in one cluster, also through others.
     bool heldApart = false;

@@ -452,6 +452,7 @@ Comparison Comparer::compare(int ia, int ib)
             L[FirstName] = typedOver ? std::max(f, s) : f;
             L[Surname] = typedOver ? 0 : s;
             c.swapped = true;
+            c.firstCrossed = typedOver && f == 0;
         }
     }
     L[Company] = companyLevel(a, b, lang);

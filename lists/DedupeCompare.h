@@ -40,6 +40,11 @@ inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 
 struct Comparison {
     std::array<std::int8_t, FieldCount> level{};
     bool swapped = false;
+    // Swapped with the first contact's names crossed: its first name is the
+    // other's surname (the levels of a typed-over swap are the surname's
+    // agreement and the first names' difference, whichever contact holds the
+    // names crossed). Otherwise the second contact's names are the crossed ones.
+    bool firstCrossed = false;
     bool apart = false;  // two generations of one name (Jr / Sr): two people, whatever else agrees
 };
 

@@ -21,7 +21,8 @@ constexpr std::uint64_t kSeed = 0x7A17'0C0F'FEE5'EEDull;
 constexpr std::uint64_t kSwappedBit = std::uint64_t(1) << 63;
 // Two generations of one name: never one person, and nothing to learn from.
 constexpr std::uint64_t kApartBit = std::uint64_t(1) << 62;
-constexpr std::uint64_t kFlagBits = kSwappedBit | kApartBit;
+constexpr std::uint64_t kFirstCrossedBit = std::uint64_t(1) << 61;
+constexpr std::uint64_t kFlagBits = kSwappedBit | kApartBit | kFirstCrossedBit;
 
 void addCounts(PatternCounts &into, const PatternCounts &from)
 {
@@ -78,7 +79,8 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
                 ++c[packLevels(modelLevels(cmp.level, households))];
             if (levels)
                 (*levels)[size_t(k)]
-                    = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0) | (cmp.apart ? kApartBit : 0);
+                    = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0) | (cmp.apart ? kApartBit : 0)
+                      | (cmp.firstCrossed ? kFirstCrossedBit : 0);
         }
     });
     if (counts)
@@ -112,6 +114,7 @@ ScoredPair scoredPair(int a, int b, std::uint64_t packed)
     s.a = a;
     s.b = b;
     s.swappedNames = packed & kSwappedBit;
+    s.firstCrossed = packed & kFirstCrossedBit;
     s.heldApart = packed & kApartBit;
     s.level = unpackLevels(packed & ~kFlagBits);
     return s;
@@ -189,6 +192,7 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
                     s.b = b;
                     s.level = cmp.level;
                     s.swappedNames = cmp.swapped;
+                    s.firstCrossed = cmp.firstCrossed;
                     s.heldApart = cmp.apart;
                     if (!s.heldApart)
                         scorer.score(s);

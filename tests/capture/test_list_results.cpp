@@ -223,6 +223,18 @@ private slots:
         QCOMPARE(rows[CatalogueText(1, 125)]->text(3), CatalogueText(1, 321));
         QCOMPARE(rows[CatalogueText(1, 125)]->text(4), QStringLiteral("0.0"));
         QCOMPARE(rows[CatalogueText(1, 125)]->text(5), CatalogueText(1, 345));
+
+        // Names typed the wrong way round ("Nash | Sophie" for Sophie Nash):
+        // each name beside the one it was compared with.
+        clickMember(tree, QStringLiteral("62"));
+        rows.clear();
+        for (int i = 0; i < evidence->topLevelItemCount(); ++i)
+            rows.insert(evidence->topLevelItem(i)->text(0), evidence->topLevelItem(i));
+        QVERIFY(rows.contains(CatalogueText(1, 142)) && rows.contains(CatalogueText(1, 137)));
+        QCOMPARE(rows[CatalogueText(1, 137)]->text(1), QStringLiteral("Sophie"));
+        QCOMPARE(rows[CatalogueText(1, 137)]->text(2), QStringLiteral("Sophie"));
+        QCOMPARE(rows[CatalogueText(1, 142)]->text(1), QStringLiteral("Nash"));
+        QCOMPARE(rows[CatalogueText(1, 142)]->text(2), QStringLiteral("Nash"));
     }
 
     // Streets typed short and wrong, or cut inside their type word (P.za,
@@ -602,6 +614,16 @@ private slots:
         implied.level[dedupe::Town] = 0;
         implied.weight[dedupe::Town] = 0.f;
         const QList<EvidenceRow> rows = evidenceRows(list, result.model, implied, 1);
+        // Names compared crossed with the first contact's names the crossed
+        // ones (a surname typed over): its surname beside the other's first name.
+        dedupe::ScoredPair crossed = result.pairs[0];
+        crossed.swappedNames = crossed.firstCrossed = true;
+        const QList<EvidenceRow> crossedRows = evidenceRows(list, result.model, crossed, 1);
+        QCOMPARE(crossedRows[0].field, dedupe::FirstName);
+        QCOMPARE(crossedRows[0].valueA, list.records[crossed.a].fields[2]);
+        QCOMPARE(crossedRows[0].valueB, list.records[crossed.b].fields[1]);
+        QCOMPARE(crossedRows[1].valueA, list.records[crossed.a].fields[1]);
+        QCOMPARE(crossedRows[1].valueB, list.records[crossed.b].fields[2]);
         QCOMPARE(rows[2].field, dedupe::Town);
         QCOMPARE(rows[2].level, CatalogueText(1, 321));
         QCOMPARE(rows[2].reason, CatalogueText(1, 345));

@@ -214,11 +214,15 @@ private slots:
         QVERIFY(!other.swapped);
         // Typed the wrong way round with the first name typed over: the
         // surname agrees crossed. A forename agreeing crossed is no surname.
-        const Comparison typedOver
-            = compareTwo(engine, {u"Concepción"_qs, u"Valuela Orlóado"_qs}, {u"Valuela Orlóado"_qs, u"Rocío"_qs}, 5);
-        QVERIFY(typedOver.swapped);
-        QCOMPARE(int(typedOver.level[Surname]), 0);
-        QCOMPARE(int(typedOver.level[FirstName]), 4);
+        const Person concepcion{u"Concepción"_qs, u"Valuela Orlóado"_qs}, rocio{u"Valuela Orlóado"_qs, u"Rocío"_qs};
+        for (const bool crossedFirst : {false, true}) {
+            const Comparison typedOver = crossedFirst ? compareTwo(engine, rocio, concepcion, 5)
+                                                      : compareTwo(engine, concepcion, rocio, 5);
+            QVERIFY(typedOver.swapped);
+            QCOMPARE(typedOver.firstCrossed, crossedFirst);
+            QCOMPARE(int(typedOver.level[Surname]), 0);
+            QCOMPARE(int(typedOver.level[FirstName]), 4);
+        }
         const Comparison twoAndres
             = compareTwo(engine, {u"González Casilla"_qs, u"Andrés"_qs}, {u"Andrés"_qs, u"Alado Núñez"_qs}, 5);
         QVERIFY(!twoAndres.swapped);
