@@ -5,24 +5,27 @@
 # and F1 of the clusters at the tool's default threshold, the Brier score of
 # its pairs, and the wall-clock time of the run.
 #
-#     bench/lists/run_quality.sh TOOL [--baseline] [--extras] [--sweep] [--threads N]
+#     bench/lists/run_quality.sh TOOL [--baseline] [--extras] [--sweep] [--bound] [--threads N]
 #
 # TOOL: the built tarnwick-dedupe (e.g. build/run/tarnwick-dedupe). --baseline
 # also scores baseline.py on every list; --extras adds lists of other shapes
 # (other header names, a company column, record numbers, dates in ISO form);
 # --sweep runs the tool again at other thresholds and prints the F1 of its
-# clusters at each (the chain guard included, unlike evaluate.py's curve).
+# clusters at each (the chain guard included, unlike evaluate.py's curve);
+# --bound puts the model beside a classifier that learns the same agreement
+# levels from the labels (labelled_bound.py).
 # Lists and reports go to ${LISTS_BENCH:-/tmp/lists-bench}.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--extras] [--sweep] [--threads N]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 TOOL [--baseline] [--extras] [--sweep] [--bound] [--threads N]" >&2; exit 2; }
 tool=$1; shift
-baseline=0; extras=0; sweep=0; threads=2
+baseline=0; extras=0; sweep=0; bound=0; threads=2
 while [ $# -gt 0 ]; do
     case $1 in
         --baseline) baseline=1 ;;
         --extras) extras=1 ;;
         --sweep) sweep=1 ;;
+        --bound) bound=1 ;;
         --threads) threads=$2; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -63,6 +66,9 @@ one() {
             line="$line $th: $3"
         done
         echo "$line"
+    fi
+    if [ $bound = 1 ]; then
+        python3 "$here/labelled_bound.py" "$out/$name.pairs.csv" "$out/$name.truth.csv" | sed 's/^/  /'
     fi
     if [ $baseline = 1 ]; then
         python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"

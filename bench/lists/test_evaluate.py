@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""evaluate.py on a list of six rows worked out by hand. Run by hand:
+"""evaluate.py and labelled_bound.py on a list of six rows worked out by hand. Run by hand:
 python3 -m unittest bench/lists/test_evaluate.py (not part of CTest)."""
 import os
 import sys
@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import evaluate  # noqa: E402
+import labelled_bound  # noqa: E402
 
 # Person 1 is rows 1, 2, 3; person 2 rows 4, 5 (a twin of person 3); person 3 row 6.
 # True pairs: 1-2, 1-3, 2-3, 4-5.
@@ -121,6 +122,18 @@ class EvaluateTest(unittest.TestCase):
         with self.assertRaises(SystemExit) as e:
             self.run_main(self.file("r.csv", "Cluster,ID\n1,R8\n"), self.truth())
         self.assertIn("not a record number", str(e.exception))
+
+    def test_labelled_bound_learns_a_pattern_from_the_other_fold(self):
+        # Pattern "0,4" (surname agrees, first name differs) is a copy in persons 1 and 2 (3 true pairs) and a
+        # different person once (3-6); the model turns it down everywhere, labels from the other fold accept it.
+        pairs = self.file("p.csv", "ID a,ID b,Probability,Surname,FirstName\n1,2,0.9,0,0\n1,3,0.2,0,4\n"
+                                   "2,3,0.2,0,4\n4,5,0.3,0,4\n3,6,0.1,0,4\n")
+        lines = []
+        # Seed 4 puts persons 1 and 2 in different folds, so each learns the pattern from the other.
+        labelled_bound.main([pairs, self.truth(with_ids=False), "--min-pairs", "1", "--seed", "4"], out=lines.append)
+        model, labelled = (line.split("|")[0] for line in lines)
+        self.assertIn("P 1.0000  R 0.2500  F1 0.4000", model)  # 1-2 only
+        self.assertIn("P 0.8000  R 1.0000  F1 0.8889", labelled)  # every true pair, and 3-6
 
 
 if __name__ == "__main__":
