@@ -192,6 +192,7 @@ TEST(Nicknames, AShortFormThatIsANameOfItsOwnMeetsItsNamesAndKeepsItsOwn)
         {Fr, Kind::Forename, "Fanny", "Fran\xE7oise"},    {Fr, Kind::Forename, "Fanny", "St\xE9phanie"},
         {Fr, Kind::Forename, "Tom", "Thomas"},            {Es, Kind::Forename, "Adri", "Adri\xE1n"},
         {Es, Kind::Forename, "Adri", "Adriana"},          {En, Kind::Forename, "Lex", "Alexander"},
+        {De, Kind::Forename, "Katja", "Katharina"},
         {It, Kind::Surname, "Rita Ferrucci", "Margherita Ferrucci"},
     };
     expectSame(same, std::size(same), 85);
