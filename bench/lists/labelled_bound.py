@@ -33,12 +33,12 @@ def read_levels(path, truth, out):
         prob = header.index("probability")
     except ValueError:
         raise SystemExit(f"the pairs file needs a Probability column: {rows[0]}")
-    out = []
+    pairs = []
     for r in rows[1:]:
         if r:
             a, b = truth.row_of(r[0]), truth.row_of(r[1])
-            out.append((min(a, b), max(a, b), float(r[prob]), tuple(r[prob + 1:])))
-    return out
+            pairs.append((min(a, b), max(a, b), float(r[prob]), tuple(r[prob + 1:])))
+    return pairs
 
 
 def bound(pairs, truth, folds=2, min_pairs=3, seed=1):
