@@ -8,6 +8,11 @@ known kinds, and beside it a file naming the planted pairs.
                  [--ids customer|member|tax] [--company] [--language-column] [--record-id]
                  [--header-style export|snake|program] [--dob-format dmy|dmy.|dmy-|iso|mdy|mixed]
                  [--noise F] [--one-surname] [--identical]
+                 [--fields first,surname,...] [--copies-mean M] [--no-households] [--born 1750-1899]
+                 [--titles S] [--second-names S] [--shifted R] [--dob-changes R] [--slips F]
+                 [--empty S] [--nameless S]
+    make_list.py N OUT.csv --business [--seed S] [--languages en,...,na] [--header-style export|snake]
+                 [--overlap S]
 
 OUT.csv gets N data rows; OUT.pairs.csv gets `row_a,row_b,kind,language`, rows
 counted from 1 after the header (row r is the list's contact r). Forenames are real;
@@ -17,6 +22,10 @@ many and distinct. The same arguments always give the same files.
 With --persons it writes a labelled list of people instead (person_list.py):
 OUT.csv as a user's export would carry it and OUT.truth.csv naming the person
 behind every row, for evaluate.py.
+
+With --business it writes a labelled list of places from two guides instead
+(business_list.py): name, address, town, telephone and category, no person
+names; a place listed by both guides is a pair, written each guide's way.
 """
 import argparse
 import csv
@@ -209,6 +218,21 @@ def variant(rnd, base, kind):
     return dup
 
 
+def person_fields():
+    import person_list
+    return person_list.FIELDS
+
+
+def years(text):
+    try:
+        first, last = (int(v) for v in text.split("-"))
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"FROM-TO, e.g. 1750-1899: {text!r}")
+    if first > last:
+        raise argparse.ArgumentTypeError(f"{first} after {last}")
+    return first, last
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("count", type=int)
@@ -227,7 +251,9 @@ def main():
     people.add_argument("--company", action="store_true", help="a company column")
     people.add_argument("--language-column", action="store_true", help="a Language column")
     people.add_argument("--record-id", action="store_true", help="the list's own unique record number")
-    people.add_argument("--header-style", default="export", choices=["export", "snake", "program"])
+    people.add_argument("--header-style", default="export", choices=["export", "snake", "program", "lower", "unknown"],
+                        help="lower: lower-case names the reader knows (first_name, city); unknown: a "
+                             "register's own names no header list holds (given_nm, birth_dt, birthplace)")
     people.add_argument("--noise", type=float, default=1.0, help="scales the rate of every change to a copy")
     people.add_argument("--hard-negatives", type=float, default=1.0,
                         help="scales the share of families, neighbours, namesakes, twins and juniors "
@@ -238,13 +264,52 @@ def main():
     people.add_argument("--one-surname", action="store_true",
                         help="everyone has the language's commonest surname (a block as large as the list)")
     people.add_argument("--identical", action="store_true", help="every row the same person, unchanged")
+    shapes = ap.add_argument_group("list shapes from other sources (person lists)")
+    shapes.add_argument("--fields", type=lambda v: [f.strip() for f in v.split(",") if f.strip()],
+                        help="the list's columns in order, from " + ",".join(person_fields()) +
+                             " (ident needs --ids): replaces the usual set")
+    shapes.add_argument("--copies-mean", type=float, help="copies per person, skewed, this many on average "
+                                                          "(instead of mostly none or one)")
+    shapes.add_argument("--copies-max", type=int, help="most copies a person gets with --copies-mean "
+                                                       "(default: twice the mean and two, at most 20)")
+    shapes.add_argument("--no-households", action="store_true",
+                        help="nobody who lives at another person's address (family, neighbours, twins, juniors)")
+    shapes.add_argument("--born", type=years, help="years of birth FROM-TO (default 1935-2005)")
+    shapes.add_argument("--titles", type=float, default=0.0,
+                        help="share of people with a title, rank or honorific in their name fields")
+    shapes.add_argument("--second-names", type=float, default=0.0,
+                        help="share of people with a second given name, which some copies use as the first")
+    shapes.add_argument("--shifted", type=float, default=0.0,
+                        help="share of copies whose names are in other fields (swapped, the whole name in one)")
+    shapes.add_argument("--dob-changes", type=float, default=0.0,
+                        help="share of copies with another date of birth (years apart, or another day and month)")
+    shapes.add_argument("--slips", type=float, default=1.0, help="scales the typing slips alone (2-3: heavy)")
+    shapes.add_argument("--empty", type=float, default=0.0, help="share of the list's cells left empty")
+    shapes.add_argument("--nameless", type=float, default=0.0,
+                        help="share of rows with no name at all (their date of birth and place kept)")
+    places = ap.add_argument_group("labelled business lists")
+    places.add_argument("--business", action="store_true", help="write a labelled list of places from two guides")
+    places.add_argument("--overlap", type=float, default=0.15, help="share of places both guides list")
     args = ap.parse_args()
+    if args.business:
+        import business_list
+        args.languages = [c.strip() for c in args.languages.split(",") if c.strip()]
+        unknown = [c for c in args.languages if c not in business_list.CODES]
+        if unknown or not args.languages:
+            ap.error(f"--languages: {','.join(unknown) or 'none given'}; choose from {','.join(business_list.CODES)}")
+        if args.header_style not in business_list.HEADERS:
+            ap.error(f"--header-style for a business list: {' or '.join(business_list.HEADERS)}")
+        business_list.write(args)
+        return
     if args.persons:
         import person_list
         args.languages = [c.strip() for c in args.languages.split(",") if c.strip()]
         unknown = [c for c in args.languages if c not in CODES]
         if unknown or not args.languages:
             ap.error(f"--languages: {','.join(unknown) or 'none given'}; choose from {','.join(CODES)}")
+        bad = [f for f in args.fields or () if f not in person_fields()]
+        if bad:
+            ap.error(f"--fields: {','.join(bad)}; choose from {','.join(person_fields())}")
         person_list.write(args)
         return
     rnd = random.Random(args.seed)

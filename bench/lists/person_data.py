@@ -272,3 +272,57 @@ LANGUAGE_SPELLINGS = {
 }
 
 LANGUAGES = ["en", "fr", "de", "it", "es"]
+
+# Titles, ranks and honorifics as old registers and peerage lists write them:
+# (form, [other ways of writing it], place, gender). "before" goes ahead of
+# the first name, "after" follows the surname; gender None: either.
+TITLES = {
+    "en": [("Sir", [], "before", "m"), ("Lady", [], "before", "f"), ("Rev.", ["Reverend", "Revd", "Rev"], "before", None),
+           ("Dr", ["Dr.", "Doctor"], "before", None), ("Capt.", ["Captain", "Capt"], "before", "m"),
+           ("Major-Gen.", ["Major-General", "Maj.-Gen."], "before", "m"), ("Col.", ["Colonel"], "before", "m"),
+           ("Bt.", ["Baronet", "Bart.", "1st Baronet"], "after", "m"), ("1st", ["I"], "after", "m"),
+           ("Hon.", ["Honourable", "The Hon."], "before", None)],
+    "fr": [("M.", ["Monsieur"], "before", "m"), ("Mme", ["Madame"], "before", "f"), ("Abbé", ["l'abbé"], "before", "m"),
+           ("Général", ["Gal", "Gén."], "before", "m"), ("Comte", ["Cte"], "before", "m"),
+           ("Comtesse", ["Ctesse"], "before", "f"), ("Dr", ["Docteur"], "before", None),
+           ("Capitaine", ["Cne", "Cap."], "before", "m"), ("Mgr", ["Monseigneur"], "before", "m")],
+    "de": [("Dr.", ["Doktor", "Dr"], "before", None), ("Graf", [], "before", "m"), ("Gräfin", [], "before", "f"),
+           ("Freiherr", ["Frhr.", "Frh."], "before", "m"), ("Pfarrer", ["Pfr."], "before", "m"),
+           ("Generalmajor", ["Gen.-Maj.", "GenMaj"], "before", "m"), ("Hauptmann", ["Hptm."], "before", "m"),
+           ("Prof.", ["Professor"], "before", None)],
+    "it": [("Don", ["D."], "before", "m"), ("Donna", [], "before", "f"), ("Conte", ["C.te"], "before", "m"),
+           ("Contessa", [], "before", "f"), ("Generale", ["Gen."], "before", "m"), ("Cav.", ["Cavaliere"], "before", "m"),
+           ("Dott.", ["Dottor", "Dr."], "before", None), ("Mons.", ["Monsignore"], "before", "m"),
+           ("Capitano", ["Cap."], "before", "m")],
+    "es": [("Don", ["D."], "before", "m"), ("Doña", ["Dña.", "D.ª"], "before", "f"), ("Conde", [], "before", "m"),
+           ("Condesa", [], "before", "f"), ("General", ["Gral."], "before", "m"), ("Padre", ["P."], "before", "m"),
+           ("Capitán", ["Cap."], "before", "m"), ("Dr.", ["Doctor"], "before", None)],
+}
+
+# Occupations as registers of the past give them, in the list's language.
+OCCUPATIONS = {
+    "en": ["farmer", "labourer", "clergyman", "merchant", "soldier", "army officer", "naval officer", "physician",
+           "surgeon", "lawyer", "weaver", "blacksmith", "schoolmaster", "politician", "painter", "writer",
+           "engineer", "banker", "landowner", "bishop", "servant", "seamstress"],
+    "fr": ["cultivateur", "journalier", "prêtre", "négociant", "soldat", "officier", "médecin", "avocat",
+           "tisserand", "forgeron", "instituteur", "homme politique", "peintre", "écrivain", "ingénieur",
+           "banquier", "propriétaire", "évêque", "domestique", "couturière"],
+    "de": ["Landwirt", "Tagelöhner", "Pfarrer", "Kaufmann", "Soldat", "Offizier", "Arzt", "Jurist", "Weber",
+           "Schmied", "Lehrer", "Politiker", "Maler", "Schriftsteller", "Ingenieur", "Bankier", "Gutsbesitzer",
+           "Bischof", "Dienstmagd", "Näherin"],
+    "it": ["contadino", "bracciante", "sacerdote", "mercante", "soldato", "ufficiale", "medico", "avvocato",
+           "tessitore", "fabbro", "maestro", "politico", "pittore", "scrittore", "ingegnere", "banchiere",
+           "possidente", "vescovo", "domestica", "sarta"],
+    "es": ["labrador", "jornalero", "sacerdote", "comerciante", "soldado", "oficial", "médico", "abogado",
+           "tejedor", "herrero", "maestro", "político", "pintor", "escritor", "ingeniero", "banquero",
+           "hacendado", "obispo", "criada", "costurera"],
+}
+
+# How a list writes gender, per language: (male, female) pairs, the first the commonest.
+GENDER_WORDS = {
+    "en": [("M", "F"), ("male", "female"), ("m", "f")],
+    "fr": [("M", "F"), ("H", "F"), ("homme", "femme"), ("masculin", "féminin")],
+    "de": [("m", "w"), ("männlich", "weiblich"), ("M", "W")],
+    "it": [("M", "F"), ("maschio", "femmina")],
+    "es": [("H", "M"), ("hombre", "mujer"), ("V", "M")],
+}

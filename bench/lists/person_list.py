@@ -38,6 +38,8 @@ SLIP_FIELDS = {"first": 4, "surname": 5, "street": 3, "town": 1, "postcode": 1, 
 FOREIGN_FORENAME = 0.08
 # Share of originals that come with a hard negative of each kind.
 HOUSEHOLD, NEIGHBOUR, NAMESAKE, TWIN, JUNIOR = 0.10, 0.05, 0.03, 0.01, 0.005
+# The hard negatives who live at the person's address (--no-households leaves them out).
+AT_HOME = ("family", "neighbour", "twin", "junior")
 
 HEADERS = {
     # style: field -> header (None: the field has no column of its own in that style)
@@ -53,10 +55,58 @@ HEADERS = {
                 "town": "Town", "county": "County", "postcode": "PostCode", "phone": "TelephoneNo",
                 "email": "EMailAddress", "dob": "Date of birth", "company": "CompanyName", "language": "Language",
                 "record": "ID"},
+    # Lower-case names the reader knows, as a spreadsheet of one's own carries them.
+    "lower": {"first": "first_name", "surname": "last_name", "line1": "address", "addr2": "address_2",
+              "town": "city", "county": "county", "postcode": "postcode", "phone": "phone", "email": "email",
+              "dob": "dob", "company": "company", "language": "language", "record": "id"},
+    # A register's own short names, which no header list holds.
+    "unknown": {"first": "given_nm", "surname": "family_nm", "line1": "addr_ln1", "addr2": "addr_ln2",
+                "town": "birthplace", "county": "county_nm", "postcode": "postcode_area", "phone": "phone_nbr",
+                "email": "email_adr", "dob": "birth_dt", "company": "employer_nm", "language": "lang_cd",
+                "record": "rec_key"},
 }
+for _style, _names in {"export": ("Gender", "Occupation", "House number", "Street"),
+                       "snake": ("gender", "occupation", "street_number", "address_1"),
+                       "program": ("Gender", "Occupation", "House number", "Street"),
+                       "lower": ("gender", "occupation", "house_number", "street"),
+                       "unknown": ("sex", "occupation", "house_nbr", "street_nm")}.items():
+    HEADERS[_style].update(gender=_names[0], occupation=_names[1], number=_names[2], street=_names[3])
 ID_HEADERS = {"export": {"customer": "Customer number", "member": "Member number", "tax": "Tax number"},
               "snake": {"customer": "customer_id", "member": "member_id", "tax": "tax_id"},
-              "program": {"customer": "Customer number", "member": "Member number", "tax": "Tax number"}}
+              "program": {"customer": "Customer number", "member": "Member number", "tax": "Tax number"},
+              "lower": {"customer": "customer_id", "member": "member_id", "tax": "tax_id"},
+              "unknown": {"customer": "cust_ref", "member": "mbr_ref", "tax": "tax_ref"}}
+# Fields --fields may name, and the street lines they stand for.
+FIELDS = ["first", "surname", "company", "line1", "number", "street", "addr2", "town", "county", "postcode",
+          "phone", "email", "dob", "ident", "language", "gender", "occupation"]
+# Register shapes: the chance, per copy, of each (scaled by its option).
+SECOND_NAME_AS_FIRST, BOTH_GIVEN_NAMES = 0.35, 0.2
+TITLE_SHOWN, TITLE_OTHER_FORM = 0.6, 0.3
+OTHER_OCCUPATION, OTHER_GENDER_WORDS = 0.15, 0.1
+
+
+def copy_weights(mean, most):
+    """Weights of 0..most copies, skewed (a discrete gamma of shape 2) with about `mean` copies on average."""
+    import math
+    lo, hi = 0.01, 100.0
+    for _ in range(60):  # the scale that gives the mean, by bisection
+        scale = (lo + hi) / 2
+        w = [(k + 1) * math.exp(-k / scale) for k in range(most + 1)]
+        if sum(k * x for k, x in enumerate(w)) / sum(w) < mean:
+            lo = scale
+        else:
+            hi = scale
+    return w
+
+
+def copy_count(rnd, args):
+    mean = getattr(args, "copies_mean", None)
+    if not mean:
+        return rnd.choices(range(len(COPIES)), weights=COPIES)[0]
+    if not hasattr(args, "_copy_weights"):
+        most = args.copies_max or min(20, int(2 * mean) + 2)
+        args._copy_weights = copy_weights(mean, most)
+    return rnd.choices(range(len(args._copy_weights)), weights=args._copy_weights)[0]
 
 
 def weighted(rnd, items, steep=1.0):
@@ -78,6 +128,7 @@ class People:
         from make_list import LANGS, company, render  # the company names list_bench uses
         self.companies = {c: [render(*company(rnd, LANGS[c])) for _ in range(max(20, args.count // 40))]
                           for c in args.languages}
+        self.extra = random.Random(args.seed * 104729 + 3)
 
     # --- an original ----------------------------------------------------
     def surname(self, lang):
@@ -221,7 +272,8 @@ class People:
         surname = surname or self.full_surname(lang)
         home = dict(home) if home else self.address(lang)
         if dob is None:
-            dob = (rnd.randint(1935, 2005), rnd.randint(1, 12), rnd.randint(1, 28))
+            first_year, last_year = getattr(self.args, "born", None) or (1935, 2005)
+            dob = (rnd.randint(first_year, last_year), rnd.randint(1, 12), rnd.randint(1, 28))
         if phone is None:
             roll = rnd.random()
             phone = self.landline(lang, home["town"]) if roll < 0.45 else self.mobile(lang) if roll < 0.9 else None
@@ -233,7 +285,89 @@ class People:
         p["phone_format"] = 0 if rnd.random() < 0.7 else rnd.randrange(5)
         if rnd.random() < 0.1:
             p["county"] = ""  # a county or state many people leave empty
+        if self.register:
+            self.register_person(p)
         return p
+
+    # --- register shapes (a random source of their own: the rest of the list stays as it was) ---
+    @property
+    def register(self):
+        a = self.args
+        return bool(getattr(a, "titles", 0) or getattr(a, "second_names", 0) or getattr(a, "shifted", 0)
+                    or getattr(a, "dob_changes", 0) or {"gender", "occupation"} & set(getattr(a, "fields", None) or ()))
+
+    def register_person(self, p):
+        x, lang, a = self.extra, p["lang"], self.args
+        p["second"] = ""
+        if x.random() < a.second_names:
+            names = [f[0] for f in D.FORENAMES[lang] if f[1] == p["gender"] and f[0] != p["first"]]
+            p["second"] = weighted(x, names, 0.4)
+        p["titles"] = []
+        if x.random() < a.titles:
+            fits = [t for t in D.TITLES[lang] if t[3] in (None, p["gender"])]
+            p["titles"] = [x.choice(fits)]
+            after = [t for t in fits if t[2] == "after"]
+            if after and p["titles"][0][2] == "before" and x.random() < 0.3:
+                p["titles"].append(x.choice(after))  # Sir John Smith, 1st Baronet
+        p["occupations"] = x.sample(D.OCCUPATIONS[lang], x.choice([1, 1, 2]))
+        self.dress(p, p)
+
+    def dress(self, p, c):
+        """The row's titles, gender and occupation as this row writes them; what differs from how the
+        person is usually written."""
+        x, lang, done = self.extra, p["lang"], []
+        c["before"] = c["after"] = ""
+        for form, others, place, _ in p["titles"]:
+            if x.random() < TITLE_SHOWN:
+                c[place] = x.choice(others) if others and x.random() < TITLE_OTHER_FORM else form
+        if c is not p and (c["before"], c["after"]) != (p["before"], p["after"]):
+            done.append("title")
+        words = D.GENDER_WORDS[lang]
+        form = words[0] if x.random() >= OTHER_GENDER_WORDS else x.choice(words)
+        c["gender_text"] = form[0 if p["gender"] == "m" else 1]
+        c["occupation"] = p["occupations"][0]
+        if x.random() < OTHER_OCCUPATION * (1 if c is p else 2):
+            c["occupation"] = x.choice(p["occupations"][1:] or D.OCCUPATIONS[lang])
+        if c is not p and c["occupation"] != p["occupation"]:
+            done.append("occupation")
+        return done
+
+    def register_copy(self, p, c):
+        """A register's own changes to a copy: its names as another clerk wrote them, another date."""
+        x, a, done = self.extra, self.args, []
+        done += self.dress(p, c)
+        if p["second"] and c["first"]:
+            roll = x.random()
+            if roll < SECOND_NAME_AS_FIRST:
+                c["first"] = p["second"]
+                done.append("second_given_name")
+            elif roll < SECOND_NAME_AS_FIRST + BOTH_GIVEN_NAMES:
+                c["first"] = c["first"] + " " + p["second"]
+                done.append("both_given_names")
+        if c["dob"] and x.random() < a.dob_changes:
+            y, m, d = c["dob"]
+            if x.random() < 0.5:
+                c["dob"] = (y + x.choice([-1, 1]) * x.randint(1, 12), m, d)
+                done.append("dob_years")
+            else:
+                c["dob"] = (y + x.randint(-1, 1), x.randint(1, 12), x.randint(1, 28))
+                if c["dob"] != (y, m, d):
+                    done.append("dob_day_month")
+        if x.random() < a.shifted:
+            kind = x.choice(["swap_names", "whole_name_first", "whole_name_surname", "first_in_surname"])
+            if kind == "swap_names":
+                c["first"], c["surname"] = c["surname"], c["first"]
+                c["before"], c["after"] = "", ""
+            elif kind == "whole_name_first":
+                c["first"], c["surname"] = f"{c['first']} {c['surname']}".strip(), ""
+                c["after"] = ""
+            elif kind == "whole_name_surname":
+                c["first"], c["surname"] = "", f"{c['first']} {c['surname']}".strip()
+            else:  # the first name alone, in the surname's column
+                c["first"], c["surname"] = "", c["first"]
+                c["after"] = ""
+            done.append(kind)
+        return done
 
     # --- hard negatives ---------------------------------------------------
     def household(self, head):
@@ -292,6 +426,8 @@ class People:
             done += [d for d in self.change(p, c) if self.shows(d)]
             if exact_allowed or any(d not in ("phone_format",) for d in done):
                 break
+        if self.register:
+            done += [d for d in self.register_copy(p, c) if self.shows(d)]
         return c, done
 
     def shows(self, change):
@@ -299,6 +435,14 @@ class People:
         a = self.args
         hidden = {"dob": not a.dob, "ident": not a.ids, "id": not a.ids, "customer": not a.ids,
                   "language": not a.language_column, "company": not a.company}
+        fields = getattr(a, "fields", None)
+        if fields:
+            shown = set(fields) | ({"number", "street"} if "line1" in fields else set())
+            hidden = {f: f not in shown for f in FIELDS if f not in ("first", "surname")}
+            hidden.update(id="ident" not in shown, customer="ident" not in shown,
+                          abbreviation="street" not in shown,
+                          moved=not shown & {"street", "town", "postcode", "addr2", "county"},
+                          occupation="occupation" not in shown, title=not shown & {"first", "surname"})
         return not any(hidden.get(part) for part in change.split("_"))
 
     def change(self, p, c):
@@ -371,8 +515,10 @@ class People:
             done.append("id_slip")
         if chance("language_value"):
             c["language"] = rnd.choice(D.LANGUAGE_SPELLINGS[lang])
-        for n in range(2):
-            if rnd.random() < rate["slip"] / (1 if n == 0 else 5):
+        heavy = getattr(self.args, "slips", 1.0)
+        for n in range(2 if heavy == 1.0 else 2 + int(heavy)):
+            # Heavier typing makes the first slip likelier and the later ones far likelier.
+            if rnd.random() < min(1.0, rate["slip"] * heavy) / (1 if n == 0 else 5 / min(heavy, 5)):
                 field = rnd.choices(list(SLIP_FIELDS), weights=list(SLIP_FIELDS.values()))[0]
                 kind = rnd.choice(corrupt.SLIPS)
                 if field == "phone" and c["phone"]:
@@ -446,6 +592,10 @@ def address_line(lang, number, street):
 def columns(args):
     """(header, field) pairs of the list's columns, in order."""
     h = HEADERS[args.header_style]
+    if getattr(args, "fields", None):
+        out = [(h[f] if f != "ident" else ID_HEADERS[args.header_style][args.ids or "member"], f)
+               for f in args.fields]
+        return ([(h["record"], "record")] if args.record_id else []) + out
     fields = ["first", "surname"]
     fields += ["company"] if args.company else []
     fields += ["number", "street"] if args.header_style == "snake" else ["line1"]
@@ -468,6 +618,12 @@ def row_values(r, cols, args):
             out.append(phone_text(lang, r["phone"], r["phone_format"]))
         elif f == "dob":
             out.append(date_text(r["dob"], args.dob_format, lang))
+        elif f == "first" and r.get("before"):
+            out.append(" ".join(filter(None, [r["before"], r["first"]])))
+        elif f == "surname" and r.get("after"):
+            out.append(" ".join(filter(None, [r["surname"], r["after"]])))
+        elif f == "gender":
+            out.append(r.get("gender_text", ""))
         else:
             out.append(r.get(f) or "")
     return out
@@ -484,7 +640,7 @@ def generate(args):
         pid = next(person_ids)
         p["person"] = pid
         rows.append((p, pid, "original", "", relation, related))
-        for _ in range(rnd.choices(range(len(COPIES)), weights=COPIES)[0]):
+        for _ in range(copy_count(rnd, args)):
             c, done = people.copy(p)
             rows.append((c, pid, "copy", ";".join(done), relation, related))
         return pid
@@ -501,8 +657,9 @@ def generate(args):
         for kind, share in (("family", HOUSEHOLD), ("neighbour", NEIGHBOUR), ("namesake", NAMESAKE),
                             ("twin", TWIN), ("junior", JUNIOR)):
             if roll < share:
-                for other in people.related(p, kind):
-                    add(other, kind, str(pid))
+                if not (getattr(args, "no_households", False) and kind in AT_HOME):
+                    for other in people.related(p, kind):
+                        add(other, kind, str(pid))
                 break
             roll -= share
     # The last person's copies may run over: drop rows from the end, copies first.
@@ -513,6 +670,7 @@ def generate(args):
         numbers = rnd.sample(range(10000, 10000 + 10 * len(rows)), len(rows))
         for (r, *_), n in zip(rows, numbers):
             r["record"] = f"R{n}"
+    blank_cells(rows, args)
     if getattr(args, "missing_numbers", 0) > 0:  # a source of its own, so that the rest of the list stays as it was
         apart = random.Random(args.seed * 7919 + 1)
         for i, (r, pid, role, changes, relation, related) in enumerate(rows):
@@ -521,6 +679,42 @@ def generate(args):
                 changes = ";".join(filter(None, [changes, "missing_number"]))
                 rows[i] = (r, pid, role, changes, relation, related)
     return rows
+
+
+def blank(r, field):
+    if field == "line1":
+        r["number"] = r["street"] = ""
+    elif field in ("phone", "dob"):
+        r[field] = None
+    elif field == "gender":
+        r["gender_text"] = ""
+    else:
+        r[field] = ""
+        if field in ("first", "surname"):
+            r["before" if field == "first" else "after"] = ""
+
+
+def blank_cells(rows, args):
+    """Cells left empty across the whole list (originals too), and rows with no name at all but a date of
+    birth and a place: a random source of their own, so that the rest of the list stays as it was."""
+    nameless, empty = getattr(args, "nameless", 0), getattr(args, "empty", 0)
+    if nameless <= 0 and empty <= 0:
+        return
+    apart = random.Random(args.seed * 7919 + 5)
+    shown = [f for _, f in columns(args) if f != "record"]
+    for i, (r, pid, role, changes, relation, related) in enumerate(rows):
+        r, gone, keep = dict(r), [], set()
+        if r.get("dob") and apart.random() < nameless:
+            blank(r, "first")
+            blank(r, "surname")
+            gone.append("no_name")
+            keep = {"dob", "town", "postcode"}
+        for f in shown:
+            if apart.random() < empty and f not in keep and row_values(r, [(None, f)], args)[0]:
+                blank(r, f)
+                gone.append("empty_" + f)
+        if gone:
+            rows[i] = (r, pid, role, ";".join(filter(None, [changes] + gone)), relation, related)
 
 
 def write(args):
