@@ -6,7 +6,7 @@ known kinds, and beside it a file naming the planted pairs.
     make_list.py N OUT.csv [--seed S] [--planted SHARE]
     make_list.py N OUT.csv --persons [--seed S] [--languages en,fr,...] [--dob|--no-dob]
                  [--ids customer|member|tax] [--company] [--language-column] [--record-id]
-                 [--header-style export|snake|program] [--dob-format dmy|dmy.|dmy-|iso|mdy|mixed]
+                 [--header-style export|snake|program|lower|register|unknown] [--dob-format dmy|dmy.|dmy-|iso|mdy|mixed]
                  [--noise F] [--one-surname] [--identical]
                  [--fields first,surname,...] [--copies-mean M] [--no-households] [--born 1750-1899]
                  [--titles S] [--second-names S] [--shifted R] [--dob-changes R] [--slips F]
@@ -251,9 +251,11 @@ def main():
     people.add_argument("--company", action="store_true", help="a company column")
     people.add_argument("--language-column", action="store_true", help="a Language column")
     people.add_argument("--record-id", action="store_true", help="the list's own unique record number")
-    people.add_argument("--header-style", default="export", choices=["export", "snake", "program", "lower", "unknown"],
-                        help="lower: lower-case names the reader knows (first_name, city); unknown: a "
-                             "register's own names no header list holds (given_nm, birth_dt, birthplace)")
+    people.add_argument("--header-style", default="export",
+                        choices=["export", "snake", "program", "lower", "register", "unknown"],
+                        help="lower: lower-case names the reader knows (first_name, city); register: those for "
+                             "names and date of birth, a register's own for the rest (birthplace, "
+                             "postcode_area, sex); unknown: a register's own names throughout (given_nm, birth_dt)")
     people.add_argument("--noise", type=float, default=1.0, help="scales the rate of every change to a copy")
     people.add_argument("--hard-negatives", type=float, default=1.0,
                         help="scales the share of families, neighbours, namesakes, twins and juniors "

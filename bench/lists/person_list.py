@@ -65,17 +65,22 @@ HEADERS = {
                 "email": "email_adr", "dob": "birth_dt", "company": "employer_nm", "language": "lang_cd",
                 "record": "rec_key"},
 }
+# A register's columns: names and date of birth under names the reader knows, the place of birth, its post
+# code and the gender under names of the register's own.
+HEADERS["register"] = dict(HEADERS["lower"], town="birthplace", postcode="postcode_area", county="county_nm")
 for _style, _names in {"export": ("Gender", "Occupation", "House number", "Street"),
                        "snake": ("gender", "occupation", "street_number", "address_1"),
                        "program": ("Gender", "Occupation", "House number", "Street"),
                        "lower": ("gender", "occupation", "house_number", "street"),
-                       "unknown": ("sex", "occupation", "house_nbr", "street_nm")}.items():
+                       "unknown": ("sex", "occupation", "house_nbr", "street_nm"),
+                       "register": ("sex", "occupation", "house_number", "street")}.items():
     HEADERS[_style].update(gender=_names[0], occupation=_names[1], number=_names[2], street=_names[3])
 ID_HEADERS = {"export": {"customer": "Customer number", "member": "Member number", "tax": "Tax number"},
               "snake": {"customer": "customer_id", "member": "member_id", "tax": "tax_id"},
               "program": {"customer": "Customer number", "member": "Member number", "tax": "Tax number"},
               "lower": {"customer": "customer_id", "member": "member_id", "tax": "tax_id"},
-              "unknown": {"customer": "cust_ref", "member": "mbr_ref", "tax": "tax_ref"}}
+              "unknown": {"customer": "cust_ref", "member": "mbr_ref", "tax": "tax_ref"},
+              "register": {"customer": "customer_id", "member": "member_id", "tax": "tax_id"}}
 # Fields --fields may name, and the street lines they stand for.
 FIELDS = ["first", "surname", "company", "line1", "number", "street", "addr2", "town", "county", "postcode",
           "phone", "email", "dob", "ident", "language", "gender", "occupation"]
