@@ -73,6 +73,8 @@ one s-business 2000 21 --business --languages en,fr,de,it,es,na --header-style s
 one s-business-known-headers 2000 21 --business --languages en,fr,de,it,es,na --header-style export
 # About ten rows per person; the register's place, post code and gender under its own names.
 one s-many-copies 5000 22 --persons --copies-mean 9 $register --header-style register --nameless 0.03
+# The same register with its place and post code under names the reader knows (city, postcode).
+one s-many-copies-known-headers 5000 22 --persons --copies-mean 9 $register --header-style lower --nameless 0.03
 # 250 people typed in four times each on average: heavy typing, empty cells, other dates of birth.
 one s-typos-small 1000 23 --persons --copies-mean 3 --no-households --fields first,surname,dob,town,email \
     --header-style lower --slips 2.5 --empty 0.1 --dob-changes 0.3
