@@ -1,13 +1,14 @@
 // Clusters from the scored pairs. Links (pairs at or above the threshold, not
 // marked as different people, neither contact taken out) are taken strongest
 // first; a link joins the groups of its two contacts, with a guard against
-// chains: two groups of two or more join only when at least half of their
-// cross pairs are links themselves (at least kMinCrossLinks when there are that
-// many cross pairs, and never more than kEnoughCrossLinks needed, so large
-// groups of one person, compared only within a window, still join). One weak
-// link between two people's groups therefore never makes them one. Two
-// contacts marked as different people, or held apart by the search (two
-// generations of one name), never end in one cluster.
+// chains: two groups join only when at least half of their cross pairs are
+// links themselves, a single contact joining a group included (never more
+// than kEnoughPerMember links for each member of the smaller group needed, so
+// large groups of one person, compared only within a window, still join).
+// One weak link, or one sparse row that two people's rows both resemble,
+// therefore never makes two people one. Two contacts marked as different
+// people, or held apart by the search (two generations of one name), never
+// end in one cluster.
 #include "lists/Dedupe.h"
 
 #include <QHash>
@@ -20,8 +21,7 @@
 namespace tarnwick::dedupe {
 namespace {
 
-constexpr qint64 kMinCrossLinks = 2;
-constexpr qint64 kEnoughCrossLinks = 3;
+constexpr qint64 kEnoughPerMember = 3;
 
 struct Groups {
     std::vector<int> parent;
@@ -122,12 +122,12 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
             for (int k = apartFrom.start[size_t(m)]; k < apartFrom.start[size_t(m) + 1] && !apart; ++k)
                 apart = groups.find(apartFrom.other[size_t(k)]) == ra;
         }
-        if (!apart && sb >= 2) {
+        if (!apart && sa * sb > 1) {
             qint64 cross = 0;
             for (int m : groups.members[size_t(rb)])
                 for (int k = linked.start[size_t(m)]; k < linked.start[size_t(m) + 1]; ++k)
                     cross += groups.find(linked.other[size_t(k)]) == ra;
-            const qint64 needed = std::min(kEnoughCrossLinks, std::max(kMinCrossLinks, (sa * sb + 1) / 2));
+            const qint64 needed = std::min((sa * sb + 1) / 2, kEnoughPerMember * sb);
             apart = cross < needed;
         }
         if (apart) {

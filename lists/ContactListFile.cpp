@@ -3,6 +3,7 @@
 #include "lists/ContactColumns.h"
 #include "lists/CsvRows.h"
 #include "lists/WholeName.h"
+#include "engine/Engine.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -11,6 +12,11 @@
 
 namespace tarnwick {
 namespace {
+
+// Contact lines the reader fills from other columns.
+enum : int { kTitleLine = 0, kFirstNameLine = 1, kSurnameLine = 2, kCompanyLine = 4 };
+// Engine::gender's answer for a forename alone.
+constexpr int kForenameFormat = 2;
 
 // Binary files and spreadsheets (a zip, a compound document) carry NUL bytes
 // or control characters early; a text export has neither.
@@ -94,6 +100,37 @@ void keepHeader(ContactList &list, const QStringList &header, const ContactColum
     list.extraKinds = columns.extraKinds;
 }
 
+// Values of the other columns a comparison reads (dates of birth, identifiers).
+qsizetype usableExtras(const QStringList &cells, const ContactColumns &columns)
+{
+    qsizetype n = 0;
+    for (qsizetype k = 0; k < columns.extras.size(); ++k)
+        n += columns.extraKinds[k] != dedupe::ExtraKind::Other && columns.extras[k] < cells.size()
+             && !cells[columns.extras[k]].trimmed().isEmpty();
+    return n;
+}
+
+// A lone "Name" column of places and firms (a guide's, a supplier list's)
+// is no column of people: where few of its names start with a forename the
+// engine knows, its values are companies, whole.
+void readNamesAsCompanies(ContactList &list, const ContactColumns &columns, qsizetype wholeNames, qsizetype forenames)
+{
+    constexpr qsizetype kEnough = 20;
+    constexpr double kPeople = 0.3;
+    const qsizetype kept = columns.extras.indexOf(columns.wholeName);
+    if (columns.wholeName < 0 || columns.field[kCompanyLine] >= 0 || kept < 0 || wholeNames < kEnough
+        || double(forenames) >= kPeople * double(wholeNames))
+        return;
+    for (qsizetype i = 0; i < list.contacts.size(); ++i) {
+        contact::Fields &fields = list.contacts[i];
+        fields[kCompanyLine] = list.extras[i].value(kept).trimmed();
+        fields[kFirstNameLine].clear();
+        fields[kSurnameLine].clear();
+        if (columns.field[kTitleLine] < 0)
+            fields[kTitleLine].clear();
+    }
+}
+
 }  // namespace
 
 ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
@@ -132,6 +169,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
     bool tooMany = false;
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
+    qsizetype wholeNames = 0, forenames = 0;  // whole names taken apart, and those that start with a forename
     csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
         anyUtf8 = anyUtf8 || row.utf8;
         anyWindows1252 = anyWindows1252 || row.windows1252;
@@ -171,8 +209,13 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
             if (columns.field[f] >= 0 && columns.field[f] < row.cells.size())
                 fields[f] = std::move(row.cells[columns.field[f]]);
         if (columns.wholeName >= 0) {
-            NameParts parts = splitWholeName(row.cells.value(columns.wholeName), engine,
-                                             rowLanguage ? rowLanguage : language);
+            const int nameLanguage = rowLanguage ? rowLanguage : language;
+            NameParts parts = splitWholeName(row.cells.value(columns.wholeName), engine, nameLanguage);
+            if (engine && !parts.firstName.isEmpty()) {
+                ++wholeNames;
+                const QString first = parts.firstName.section(u' ', 0, 0, QString::SectionSkipEmpty);
+                forenames += engine->gender(first, nameLanguage, kForenameFormat) != u"U";
+            }
             if (fields[0].trimmed().isEmpty())
                 fields[0] = std::move(parts.title);
             fields[1] = std::move(parts.firstName);
@@ -182,7 +225,13 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
             else if (!parts.company.isEmpty())
                 fields[2] = std::move(parts.company);
         }
-        if (fields[1].trimmed().isEmpty() && fields[2].trimmed().isEmpty() && fields[4].trimmed().isEmpty())
+        // A row without a name is still compared on what else it holds
+        // (a date of birth and a place, a telephone and an e-mail).
+        // A title alone tells nobody apart.
+        const auto filled = std::count_if(fields.begin() + 1, fields.end(),
+                                          [](const QString &v) { return !v.trimmed().isEmpty(); });
+        if (fields[1].trimmed().isEmpty() && fields[2].trimmed().isEmpty() && fields[4].trimmed().isEmpty()
+            && filled + usableExtras(row.cells, columns) < 2)
             return reject(NoName);
         QStringList extras;
         extras.reserve(columns.extras.size());
@@ -199,6 +248,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
         throw ListProblem(ListNoHeader);
     if (tooMany)
         throw ListProblem(ListTooManyRows, {kMaxContactListRows});
+    readNamesAsCompanies(list, columns, wholeNames, forenames);
     if (list.encoding.isEmpty()) {
         // Values are read one by one; a file with no UTF-8 beyond ASCII is a
         // Windows-1252 file, and its rows need no notice.

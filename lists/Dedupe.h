@@ -84,11 +84,26 @@ struct Model {
     std::array<int, FieldCount> levels{};
     std::array<std::array<double, kMaxLevels>, FieldCount> m{};
     std::array<std::array<double, kMaxLevels>, FieldCount> u{};
-    double prior = 0.0;  // share of duplicates among the blocked pairs
+    double prior = 0.0;  // share of duplicates among all pairs of the list
     int iterations = 0;  // of expectation-maximisation
     // Whether the list holds households: people of one surname and address
-    // with other first names, beside its copies (listHoldsHouseholds).
-    bool households = true;
+    // with other first names, beside its copies (listHoldsHouseholds). Never
+    // without an address to share.
+    bool households = false;
+    // What the checks after learning found (ModelCheck), and the field it
+    // concerns (-1: the model as a whole). With a failed check, m is the
+    // fallback's: fixed agreement rates, only the prior learnt.
+    int check = 0;
+    int checkField = -1;
+};
+
+// The checks a learnt model must pass; the first that fails is kept.
+enum ModelCheck : int {
+    ModelSound = 0,
+    ModelNotSettled,        // expectation-maximisation did not settle
+    ModelAgreementAgainst,  // exact agreement on a rarely shared field weighs against
+    ModelLevelsInverted,    // a weaker level weighs more than agreement
+    ModelPriorImplausible,  // no duplicates, or more duplicate pairs than the list can hold
 };
 
 // A scored pair: a < b (list positions), its match probability, and per field
@@ -107,6 +122,9 @@ struct ScoredPair {
     // Two generations of one name (Jr / Sr, II / III): probability 0, and
     // never in one cluster, also through others.
     bool heldApart = false;
+    // Identity-grade evidence (the same identifier, or both names and a full
+    // date of birth) lifted the probability over the model's.
+    bool identity = false;
     std::array<std::int8_t, FieldCount> level{};
     std::array<float, FieldCount> weight{};
 };

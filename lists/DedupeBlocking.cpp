@@ -3,6 +3,7 @@
 #include "DedupeParallel.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace tarnwick::dedupe {
@@ -31,9 +32,50 @@ std::uint64_t textHash(QStringView s)
 struct Entry {
     std::uint64_t key;
     int contact;
+    std::uint8_t pass;
     bool loose;  // a key too weak to walk when its block is oversized
     bool operator<(const Entry &o) const { return key < o.key || (key == o.key && contact < o.contact); }
 };
+
+constexpr std::uint32_t bit(Field f) { return 1u << f; }
+
+// The fields each pass's key is made of.
+constexpr std::array<std::uint32_t, 18> kPassFields = {
+    bit(Surname),                                 // 0 surname key
+    bit(FirstName) | bit(Surname),                // 1 both keys
+    bit(FirstName) | bit(Surname),                // 2 first key, surname's start
+    bit(FirstName) | bit(Surname),                // 3 first key, surname's end
+    0,                                            // 4 unused
+    bit(PostCode) | bit(Surname),                 // 5
+    bit(PostCode) | bit(FirstName),               // 6
+    bit(Address) | bit(Town),                     // 7
+    bit(DateOfBirth),                             // 8
+    bit(Telephone),                               // 9
+    bit(Email),                                   // 10
+    bit(Email),                                   // 11
+    bit(Identifier),                              // 12
+    bit(Company),                                 // 13
+    bit(PostCode) | bit(Address),                 // 14
+    bit(FirstName) | bit(Surname),                // 15
+    bit(Town) | bit(Address),                     // 16
+    bit(Town) | bit(FirstName) | bit(Surname),    // 17
+};
+
+// A finer key inside an oversized block: the first of these its own key is
+// not made of. kNone where the contact has no value.
+constexpr std::array<Field, 5> kSplitFields = {Surname, FirstName, DateOfBirth, PostCode, Town};
+
+qint64 splitValue(const Prepared &c, Field f)
+{
+    switch (f) {
+    case Surname: return c.surnameKey[0];
+    case FirstName: return c.firstNameKey[0];
+    case DateOfBirth: return c.dateOfBirth ? c.dateOfBirth / 10000 : kNone;
+    case PostCode: return c.postCode;
+    case Town: return c.town;
+    default: return kNone;
+    }
+}
 
 // Passes from this one on are weak keys (one town and a number, or two
 // initials): a few contacts sharing one meet what slipped past the other
@@ -44,7 +86,7 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
 {
     const Prepared &c = l.contacts[size_t(i)];
     auto add = [&](int pass, std::uint64_t x, std::uint64_t y = 0) {
-        out.push_back({key(pass, x, y), i, pass >= kLoosePasses});
+        out.push_back({key(pass, x, y), i, std::uint8_t(pass), pass >= kLoosePasses});
     };
     auto present = [](int id) { return id != kNone; };
     const QString surname = present(c.surname) ? l.text(c.surname) : QString();
@@ -181,6 +223,51 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
             compactAt[size_t(thread)][bucket] = std::max(kCompactFrom, 2 * v.size());
         }
     };
+    // An oversized block is walked in name and address order, each member
+    // with its kWindow neighbours, and split by a finer key its own is not
+    // made of (a date block by surname, a surname block by first name, then
+    // year of birth...): members that agree on that too are compared in full
+    // where few enough, or walked and split again.
+    constexpr int kSplitDepth = 3;
+    auto walk = [&](auto &self, std::vector<int> &members, std::uint32_t fixed, int depth, int thread) -> void {
+        const size_t size = members.size();
+        if (size <= size_t(kMaxBlock)) {
+            for (size_t x = 0; x < size; ++x)
+                for (size_t y = x + 1; y < size; ++y)
+                    addPair(thread, members[x], members[y]);
+            return;
+        }
+        std::sort(members.begin(), members.end(), [&](int x, int y) { return rank[size_t(x)] < rank[size_t(y)]; });
+        for (size_t x = 0; x < size; ++x)
+            for (size_t y = x + 1; y < size && y <= x + size_t(kWindow); ++y)
+                addPair(thread, members[x], members[y]);
+        if (depth == kSplitDepth)
+            return;
+        for (const Field f : kSplitFields) {
+            if (fixed & bit(f))
+                continue;
+            std::vector<std::pair<qint64, int>> byValue;
+            byValue.reserve(size);
+            for (int m : members)
+                if (const qint64 v = splitValue(list.contacts[size_t(m)], f); v != kNone)
+                    byValue.push_back({v, m});
+            std::sort(byValue.begin(), byValue.end());
+            // One value for all: this key tells none of them apart, try the next.
+            if (byValue.empty() || byValue.front().first == byValue.back().first)
+                continue;
+            std::vector<int> sub;
+            for (size_t b = 0; b < byValue.size();) {
+                size_t e = b;
+                sub.clear();
+                while (e < byValue.size() && byValue[e].first == byValue[b].first)
+                    sub.push_back(byValue[e++].second);
+                if (sub.size() > 1)
+                    self(self, sub, fixed | bit(f), depth + 1, thread);
+                b = e;
+            }
+            return;
+        }
+    };
     progress.total += qint64(blocks.size());
     if (!parallelChunks(threads, qint64(blocks.size()), 16, progress, [&](qint64 begin, qint64 end, int thread) {
             std::vector<int> members;
@@ -189,20 +276,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
                 members.clear();
                 for (size_t e = block.begin; e < block.end; ++e)
                     members.push_back(entries[e].contact);
-                const size_t size = members.size();
-                if (size > size_t(kLooseBlock) && block.loose)
+                if (members.size() > size_t(kLooseBlock) && block.loose)
                     continue;
-                if (size <= size_t(kMaxBlock)) {
-                    for (size_t x = 0; x < size; ++x)
-                        for (size_t y = x + 1; y < size; ++y)
-                            addPair(thread, members[x], members[y]);
-                    continue;
-                }
-                std::sort(members.begin(), members.end(),
-                          [&](int x, int y) { return rank[size_t(x)] < rank[size_t(y)]; });
-                for (size_t x = 0; x < size; ++x)
-                    for (size_t y = x + 1; y < size && y <= x + size_t(kWindow); ++y)
-                        addPair(thread, members[x], members[y]);
+                walk(walk, members, kPassFields[entries[block.begin].pass], 0, thread);
             }
         }))
         return {};
@@ -230,6 +306,54 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
         std::vector<std::uint64_t>().swap(m);
     }
     return pairs;
+}
+
+std::vector<std::uint32_t> learnableFields(const PreparedList &list, const std::vector<std::uint64_t> &pairs,
+                                           int threads, Progress &progress)
+{
+    const int n = int(list.contacts.size());
+    // Each contact's keys, sorted, with the fields each is made of.
+    std::vector<size_t> start(static_cast<size_t>(n) + 1, 0);
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+    std::vector<Entry> own;
+    for (int i = 0; i < n; ++i) {
+        own.clear();
+        contactKeys(list, i, own);
+        std::sort(own.begin(), own.end());
+        for (const Entry &e : own)
+            keys.push_back({e.key, kPassFields[e.pass]});
+        start[size_t(i) + 1] = keys.size();
+    }
+    std::vector<std::uint32_t> learnable(pairs.size(), 0);
+    constexpr std::uint32_t kAll = (1u << FieldCount) - 1;
+    progress.total += qint64(pairs.size());
+    if (!parallelChunks(threads, qint64(pairs.size()), 4096, progress, [&](qint64 b, qint64 e, int) {
+            for (qint64 k = b; k < e; ++k) {
+                const int x = pairFirst(pairs[size_t(k)]), y = pairSecond(pairs[size_t(k)]);
+                size_t i = start[size_t(x)], j = start[size_t(y)];
+                const size_t iEnd = start[size_t(x) + 1], jEnd = start[size_t(y) + 1];
+                // A field may teach its m where a key not made of it brought
+                // the pair together; a pair sharing no key (a window's
+                // neighbours, every pair compared) was not chosen by any field.
+                std::uint32_t fields = 0;
+                bool shared = false;
+                while (i < iEnd && j < jEnd) {
+                    if (keys[i].first < keys[j].first) {
+                        ++i;
+                    } else if (keys[j].first < keys[i].first) {
+                        ++j;
+                    } else {
+                        shared = true;
+                        fields |= kAll & ~keys[i].second;
+                        ++i;
+                        ++j;
+                    }
+                }
+                learnable[size_t(k)] = shared ? fields : kAll;
+            }
+        }))
+        return {};
+    return learnable;
 }
 
 }  // namespace tarnwick::dedupe

@@ -16,9 +16,13 @@
 // of both names either way round (both names slipped, and moved in town).
 //
 // A block larger than kMaxBlock would make the search quadratic (100,000
-// copies of one contact, one post code for a whole list): its members are
+// copies of one contact, one post code for a whole list): it is split by a
+// finer key its own key is not made of (surname, first name, year of birth,
+// post code, town), each part compared in full where small enough and split
+// again where not, three times at most; and beside that its members are
 // sorted by name and address and each is compared with its kWindow
-// neighbours only, so such a block costs kWindow comparisons a member.
+// neighbours, the last resort for what no finer key tells apart. Such a block
+// costs a few kWindow comparisons a member.
 #include "lists/DedupePrepare.h"
 
 #include <cstdint>
@@ -32,6 +36,11 @@ inline constexpr int kLooseBlock = 10;
 
 // (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
 std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress);
+
+// Per pair, the fields (a bit per Field) whose m it may teach: every field
+// but those that made up every key the two share. Empty when cancelled.
+std::vector<std::uint32_t> learnableFields(const PreparedList &list, const std::vector<std::uint64_t> &pairs,
+                                           int threads, Progress &progress);
 
 inline int pairFirst(std::uint64_t p) { return int(p >> 32); }
 inline int pairSecond(std::uint64_t p) { return int(p & 0xFFFFFFFFu); }

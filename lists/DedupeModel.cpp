@@ -14,9 +14,13 @@ constexpr double kConverged = 1e-5;
 constexpr double kPseudoPairs = 50.0;
 constexpr double kMinM = 0.02;
 constexpr double kMinMoved = 0.05;
-constexpr float kIdenticalRows = 0.99f;
+constexpr float kIdentity = 0.99f;
+constexpr double kLeastShare = 0.5;  // of u, once duplicates are taken out
 
-bool agrees(std::int8_t level) { return level == 0 || level == 1; }
+// Bits 52 and up of a blocked pattern key: the fields a key may block on
+// (title, position and county never do: their m is always learnt).
+constexpr std::array<int, FieldCount> kLearnBit = {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, -1};
+constexpr int kLearnShift = 4 * FieldCount;
 
 // The text whose frequency counts for exact agreement, per field.
 int valueOf(const Prepared &c, int field)
@@ -55,6 +59,28 @@ qint64 exactValue(const Prepared &c, int field)
 
 }  // namespace
 
+bool agrees(int field, std::int8_t level)
+{
+    return level != kMissing && level <= 1 && level < kLevels[size_t(field)] - 1;
+}
+
+std::uint64_t withLearnable(std::uint64_t packedLevels, std::uint32_t learnableFields)
+{
+    for (int f = 0; f < FieldCount; ++f)
+        if (kLearnBit[size_t(f)] >= 0 && (learnableFields >> f & 1u))
+            packedLevels |= std::uint64_t(1) << (kLearnShift + kLearnBit[size_t(f)]);
+    return packedLevels;
+}
+
+std::uint32_t learnableOf(std::uint64_t key)
+{
+    std::uint32_t fields = 0;
+    for (int f = 0; f < FieldCount; ++f)
+        if (kLearnBit[size_t(f)] < 0 || (key >> (kLearnShift + kLearnBit[size_t(f)]) & 1u))
+            fields |= 1u << f;
+    return fields;
+}
+
 double levelWeight(const Model &model, int f, int l)
 {
     const double m = std::max(model.m[size_t(f)][size_t(l)], kMinProbability);
@@ -86,20 +112,24 @@ Weights weightsOf(const Model &model)
 
 }  // namespace
 
-bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels)
+bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels, qint64 addresses)
 {
     constexpr double kHouseholdShare = 0.25;
+    // Fewer pairs than this at one surname and address tell nothing either way.
+    constexpr qint64 kEvidence = 10;
+    if (addresses < 2)
+        return false;
     qint64 sameFirst = 0, otherFirst = 0;
     for (const std::uint64_t packed : levels) {
         const auto l = unpackLevels(packed);
-        if (!agrees(l[Surname]) || !agrees(l[Address]) || l[FirstName] == kMissing)
+        if (!agrees(Surname, l[Surname]) || !agrees(Address, l[Address]) || l[FirstName] == kMissing)
             continue;
         if (l[FirstName] == kLevels[FirstName] - 1)
             ++otherFirst;
         else if (l[FirstName] <= 2)
             ++sameFirst;
     }
-    return double(otherFirst) >= kHouseholdShare * double(sameFirst);
+    return otherFirst >= kEvidence && double(otherFirst) >= kHouseholdShare * double(sameFirst);
 }
 
 std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, bool households)
@@ -119,8 +149,10 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     // shared e-mail then says whose row it is.
     const bool firstApart = level[FirstName] == kLevels[FirstName] - 1 || level[FirstName] == kMissing;
     const bool sameSurname = level[Surname] != kMissing && level[Surname] <= 3;
-    const bool household = (firstApart && (households || !sameSurname))
-                           || level[DateOfBirth] == kLevels[DateOfBirth] - 1;
+    // Rows without a person's name (companies, places) have no household.
+    const bool named = level[FirstName] != kMissing || level[Surname] != kMissing;
+    const bool household = named && ((firstApart && (households || !sameSurname))
+                                     || level[DateOfBirth] == kLevels[DateOfBirth] - 1);
     if (!household)
         return 0;
     std::uint32_t fields = 1u << Address | 1u << PostCode | 1u << Town | 1u << County;
@@ -141,7 +173,7 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
         if (!finer)
             return;
         for (Field f : coarser)
-            if (agrees(l[size_t(f)]))
+            if (agrees(f, l[size_t(f)]))
                 l[size_t(f)] = kMissing;
     };
     const std::uint32_t atHome = sharedAtHome(level, households);
@@ -168,7 +200,7 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     // agreeing says what they say. Namesakes otherwise read as one person,
     // and where they outnumber the copies the learning takes them for the
     // duplicates.
-    if (l[Email] == 1 && agrees(level[FirstName]) && agrees(level[Surname]))
+    if (l[Email] == 1 && agrees(FirstName, level[FirstName]) && agrees(Surname, level[Surname]))
         l[Email] = kMissing;
     return l;
 }
@@ -230,115 +262,216 @@ double minM(int f, int l)
 
 }  // namespace
 
-void learnM(Model &model, const PatternCounts &blocked)
+namespace {
+
+struct PatternRow {
+    std::array<std::int8_t, FieldCount> level;
+    std::uint32_t learnable;
+    double count;
+};
+
+// Per field, levels from agreement down: what duplicates are taken to do
+// before anything is learnt, and where the learning cannot be trusted.
+std::array<std::array<double, kMaxLevels>, FieldCount> startingM()
 {
-    const auto uStart = model.u;
-    // Start: duplicates mostly agree, less and less at weaker levels.
+    std::array<std::array<double, kMaxLevels>, FieldCount> m{};
     for (int f = 0; f < FieldCount; ++f) {
         const int levels = kLevels[size_t(f)];
         double sum = 0;
         for (int l = 0; l < levels; ++l)
-            sum += model.m[size_t(f)][size_t(l)] = l == 0 ? 0.8 : 0.2 / (1 << l);
+            sum += m[size_t(f)][size_t(l)] = l == 0 ? 0.8 : 0.2 / (1 << l);
         for (int l = 0; l < levels; ++l)
-            model.m[size_t(f)][size_t(l)] /= sum;
+            m[size_t(f)][size_t(l)] /= sum;
     }
-    model.prior = 0.01;
-    const auto mStart = model.m;
-    struct Row {
-        std::array<std::int8_t, FieldCount> level;
-        double count;
-    };
-    std::vector<Row> rows;
+    return m;
+}
+
+double posterior(const Weights &weight, double priorBits, const PatternRow &r)
+{
+    double bits = priorBits;
+    for (int f = 0; f < FieldCount; ++f)
+        if (r.level[size_t(f)] != kMissing)
+            bits += weight[size_t(f)][size_t(r.level[size_t(f)])];
+    return 1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0)));
+}
+
+double priorBitsOf(double prior) { return std::log2(prior / (1.0 - prior)); }
+
+// One round of the prior alone, m and u held.
+double nextPrior(const Model &model, const std::vector<PatternRow> &rows, double all, double most)
+{
+    const Weights weight = weightsOf(model);
+    const double priorBits = priorBitsOf(model.prior);
+    double matches = 0;
+    for (const PatternRow &r : rows)
+        matches += posterior(weight, priorBits, r) * r.count;
+    return std::clamp(matches / all, 1.0 / all, most);
+}
+
+// Pairs alike in every field both hold, names and two more fields at least:
+// copies whatever the model says. Their number is the least the prior must
+// leave to the duplicates.
+double plainCopies(const std::vector<PatternRow> &rows)
+{
+    double copies = 0;
+    for (const PatternRow &r : rows) {
+        int present = 0;
+        bool alike = r.level[FirstName] == 0 && r.level[Surname] == 0;
+        for (int f = 0; f < FieldCount && alike; ++f)
+            if (r.level[size_t(f)] != kMissing) {
+                ++present;
+                alike = r.level[size_t(f)] == 0;
+            }
+        if (alike && present >= 4)
+            copies += r.count;
+    }
+    return copies;
+}
+
+// The first check the model fails, with its field.
+std::pair<int, int> failedCheck(const Model &model, const std::vector<PatternRow> &rows, double all, double most)
+{
+    // Fields whose agreement random pairs share this rarely must read as evidence for.
+    constexpr double kRarelyShared = 0.01;
+    constexpr double kCopiesKept = 0.5;
+    if (model.iterations > kMaxIterations)
+        return {ModelNotSettled, -1};
+    std::array<double, FieldCount> seen{};
+    for (const PatternRow &r : rows)
+        for (int f = 0; f < FieldCount; ++f)
+            if (r.level[size_t(f)] != kMissing && (r.learnable >> f & 1u))
+                seen[size_t(f)] += r.count;
+    for (int f = 0; f < FieldCount; ++f) {
+        if (seen[size_t(f)] < kPseudoPairs || f == Title || f == Position)
+            continue;
+        const int last = kLevels[size_t(f)] - 1;
+        if (model.u[size_t(f)][0] < kRarelyShared && levelWeight(model, f, 0) <= 0)
+            return {ModelAgreementAgainst, f};
+        if (levelWeight(model, f, last) >= levelWeight(model, f, 0))
+            return {ModelLevelsInverted, f};
+    }
+    if (model.prior * all < kCopiesKept * plainCopies(rows) || model.prior >= most)
+        return {ModelPriorImplausible, -1};
+    return {ModelSound, -1};
+}
+
+}  // namespace
+
+void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
+{
+    const auto mStart = startingM();
+    model.m = mStart;
+    // One duplicate for each contact, to start with.
+    model.prior = 1.0 / std::max(2.0, double(contacts));
+    model.check = ModelSound;
+    model.checkField = -1;
+    std::vector<PatternRow> rows;
     rows.reserve(blocked.size());
     double total = 0;
     // In one order whatever order the threads counted in, so that the sums,
     // and every probability, are the same from run to run.
     std::vector<std::pair<std::uint64_t, qint64>> patterns(blocked.begin(), blocked.end());
     std::sort(patterns.begin(), patterns.end());
-    for (const auto &[packed, count] : patterns) {
-        rows.push_back({unpackLevels(packed), double(count)});
+    for (const auto &[key, count] : patterns) {
+        rows.push_back({unpackLevels(key), learnableOf(key), double(count)});
         total += double(count);
     }
     if (rows.empty())
         return;
+    // u is that of any two contacts, so the prior is too: the share of
+    // duplicates among all pairs of the list. A blocked pair's levels are what
+    // blocked it, so its odds are those of any pair with its levels. All
+    // duplicates are taken to be among the blocked pairs.
+    const double all = std::max(1.0, 0.5 * double(contacts) * double(contacts - 1));
+    const double most = std::min(0.999, total / all);
+    // u as the list's pairs give it, duplicates among them. Agreement among
+    // different people is what is left once the duplicates' own agreement is
+    // taken out: never more than that, and in a small list, where a few
+    // copies are much of all agreement, less; at most half as much, since
+    // the duplicates taken out are the model's own guess.
+    const auto uAll = model.u;
+    auto uWithoutDuplicates = [&](const std::array<double, FieldCount> &agreeingMatches, double matches) {
+        for (int f = 0; f < FieldCount; ++f) {
+            const double others = std::max(1.0, all - matches);
+            const double u0 = std::clamp((uAll[size_t(f)][0] * all - agreeingMatches[size_t(f)]) / others,
+                                         kLeastShare * uAll[size_t(f)][0], uAll[size_t(f)][0]);
+            const double scale = (1.0 - u0) / std::max(kMinProbability, 1.0 - uAll[size_t(f)][0]);
+            model.u[size_t(f)][0] = u0;
+            for (int l = 1; l < kLevels[size_t(f)]; ++l)
+                model.u[size_t(f)][size_t(l)] = uAll[size_t(f)][size_t(l)] * scale;
+        }
+    };
     for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
-        // Each class starts from kPseudoPairs pairs as the starting values say,
-        // so that a list whose pairs all look alike (one contact many times)
-        // cannot make agreement as common among different people as among
-        // duplicates.
-        std::array<std::array<double, kMaxLevels>, FieldCount> mSum{}, uSum{};
+        std::array<double, FieldCount> agreeingMatches{};
+        // Each field's duplicates start from kPseudoPairs pairs as the
+        // starting values say, so that a field few pairs can teach keeps them.
+        std::array<std::array<double, kMaxLevels>, FieldCount> mSum{};
         for (int f = 0; f < FieldCount; ++f)
-            for (int l = 0; l < kLevels[size_t(f)]; ++l) {
+            for (int l = 0; l < kLevels[size_t(f)]; ++l)
                 mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
-                uSum[size_t(f)][size_t(l)] = kPseudoPairs * uStart[size_t(f)][size_t(l)];
-            }
         const Weights weight = weightsOf(model);
-        const double priorOdds = std::log2(model.prior / (1.0 - model.prior));
+        const double priorBits = priorBitsOf(model.prior);
         double matches = 0;
-        for (const Row &r : rows) {
-            double bits = priorOdds;
-            for (int f = 0; f < FieldCount; ++f)
-                if (r.level[size_t(f)] != kMissing)
-                    bits += weight[size_t(f)][size_t(r.level[size_t(f)])];
-            const double p = 1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0)));
-            const double w = p * r.count;
+        for (const PatternRow &r : rows) {
+            const double w = posterior(weight, priorBits, r) * r.count;
             matches += w;
-            for (int f = 0; f < FieldCount; ++f)
-                if (r.level[size_t(f)] != kMissing) {
+            for (int f = 0; f < FieldCount; ++f) {
+                if (r.level[size_t(f)] != kMissing && (r.learnable >> f & 1u))
                     mSum[size_t(f)][size_t(r.level[size_t(f)])] += w;
-                    uSum[size_t(f)][size_t(r.level[size_t(f)])] += r.count - w;
-                }
+                if (r.level[size_t(f)] == 0)
+                    agreeingMatches[size_t(f)] += w;
+            }
         }
         // Converged when a round moves nothing, floors included: measured
         // before them, a level held at its floor seems to move every round.
-        const auto mBefore = model.m, uBefore = model.u;
-        double change = std::abs(matches / total - model.prior);
-        model.prior = std::clamp(matches / total, std::max(1e-6, 1.0 / total), 0.999);
-        auto update = [&](std::array<std::array<double, kMaxLevels>, FieldCount> &to,
-                          const std::array<std::array<double, kMaxLevels>, FieldCount> &sums) {
-            for (int f = 0; f < FieldCount; ++f) {
-                const int levels = kLevels[size_t(f)];
-                double sum = 0;
-                for (int l = 0; l < levels; ++l)
-                    sum += sums[size_t(f)][size_t(l)];
-                if (sum <= 0)
-                    continue;
-                for (int l = 0; l < levels; ++l)
-                    to[size_t(f)][size_t(l)] = std::max(sums[size_t(f)][size_t(l)] / sum, kMinProbability);
-            }
-        };
-        update(model.m, mSum);
-        update(model.u, uSum);
+        const auto mBefore = model.m;
+        double change = std::abs(matches / all - model.prior) / std::max(model.prior, 1.0 / all);
+        model.prior = std::clamp(matches / all, 1.0 / all, most);
+        const auto uBefore = model.u;
+        uWithoutDuplicates(agreeingMatches, matches);
+        for (int f = 0; f < FieldCount; ++f)
+            change = std::max(change, std::abs(model.u[size_t(f)][0] - uBefore[size_t(f)][0]) / uAll[size_t(f)][0]);
         // Among duplicates any field may be typed wrong or replaced now and
         // then (people move, a first name is typed over): no level is taken as
         // rarer than 2 % for them. Below that, the duplicates the learning
         // first misses teach it they cannot exist (a moved person is read as
         // a namesake, and the evidence against moves with each round).
         for (int f = 0; f < FieldCount; ++f) {
+            const int levels = kLevels[size_t(f)];
             double sum = 0;
-            for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                sum += model.m[size_t(f)][size_t(l)] = std::max(model.m[size_t(f)][size_t(l)], minM(f, l));
-            for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                model.m[size_t(f)][size_t(l)] /= sum;
+            for (int l = 0; l < levels; ++l)
+                sum += mSum[size_t(f)][size_t(l)];
+            auto &m = model.m[size_t(f)];
+            double floored = 0;
+            for (int l = 0; l < levels; ++l)
+                floored += m[size_t(l)] = std::max(mSum[size_t(f)][size_t(l)] / sum, minM(f, l));
+            for (int l = 0; l < levels; ++l) {
+                m[size_t(l)] /= floored;
+                change = std::max(change, std::abs(m[size_t(l)] - mBefore[size_t(f)][size_t(l)]));
+            }
         }
-        // Blocking makes different people agree more often than random pairs
-        // do, never less: agreement among them is at least its share among
-        // all pairs (the disagreement level gives way).
-        for (int f = 0; f < FieldCount; ++f) {
-            const int last = kLevels[size_t(f)] - 1;
-            double agree = 0;
-            for (int l = 0; l < last; ++l)
-                agree += model.u[size_t(f)][size_t(l)] = std::max(model.u[size_t(f)][size_t(l)], uStart[size_t(f)][size_t(l)]);
-            model.u[size_t(f)][size_t(last)] = std::max(1.0 - agree, kMinProbability);
-        }
-        for (int f = 0; f < FieldCount; ++f)
-            for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                change = std::max({change, std::abs(model.m[size_t(f)][size_t(l)] - mBefore[size_t(f)][size_t(l)]),
-                                   std::abs(model.u[size_t(f)][size_t(l)] - uBefore[size_t(f)][size_t(l)])});
         if (change < kConverged)
             break;
     }
+    const auto [check, field] = failedCheck(model, rows, all, most);
+    if (check == ModelSound)
+        return;
+    // The fallback: duplicates agree as the starting values say; the prior
+    // alone is learnt, from what those values and the list's u make of its pairs.
+    model.check = check;
+    model.checkField = field;
+    model.m = mStart;
+    model.u = uAll;
+    model.prior = std::min(most, 1.0 / std::max(2.0, double(contacts)));
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double next = nextPrior(model, rows, all, most);
+        const bool settled = std::abs(next - model.prior) < kConverged * model.prior;
+        model.prior = next;
+        if (settled)
+            break;
+    }
 }
+
 
 double heldWeight(const Model &model, int field, int level) { return weightsOf(model)[size_t(field)][size_t(level)]; }
 
@@ -413,19 +546,16 @@ void Scorer::score(ScoredPair &pair) const
         bits += w;
     }
     pair.probability = float(1.0 / (1.0 + std::exp2(-std::clamp(bits, -60.0, 60.0))));
-    // A row typed into the list twice: alike in every field both have, a
-    // name and at least two more among them. The model cannot see it when
-    // most of a list is such copies (agreement is then what every pair does).
-    int present = 0;
-    bool identical = pair.level[FirstName] != kMissing || pair.level[Surname] != kMissing
-                     || pair.level[Company] != kMissing;
-    for (int f = 0; f < FieldCount; ++f)
-        if (pair.level[size_t(f)] != kMissing) {
-            ++present;
-            identical = identical && (pair.level[size_t(f)] == 0 || (f == Telephone && pair.level[size_t(f)] == 1));
-        }
-    if (identical && present >= 3)
-        pair.probability = std::max(pair.probability, kIdenticalRows);
+    // Identity-grade evidence: one identifier, or both names and a full
+    // date of birth. A list of one person many times teaches the model that
+    // agreement is what every pair does; such pairs are one person all the same.
+    const bool identity = pair.level[Identifier] == 0
+                          || (agrees(FirstName, pair.level[FirstName]) && agrees(Surname, pair.level[Surname])
+                              && pair.level[DateOfBirth] == 0);
+    if (identity && pair.probability < kIdentity) {
+        pair.probability = kIdentity;
+        pair.identity = true;
+    }
 }
 
 }  // namespace tarnwick::dedupe

@@ -1,14 +1,22 @@
 #pragma once
 // The match model learnt from the list itself, with no labels
 // (Fellegi-Sunter): per field and level an m-probability (among duplicates)
-// and a u-probability (among different people). u starts from the list: the
-// share of all pairs that agree exactly, counted from how often each value
-// occurs, and the other levels from random pairs (fixed seed). m, u and the
-// prior are then learnt by expectation-maximisation over the blocked pairs:
-// different people who share a block agree far more often than random pairs
-// do, and a u held at the random pairs' values lets the duplicates' class
-// swallow them all; u never falls below the random pairs' agreement, which
-// blocking can only raise. The probabilities are those of a compared pair.
+// and a u-probability (among different people). u comes from the list as a
+// whole and stays fixed: exact agreement from how often each value occurs,
+// the other levels from random pairs (fixed seed). Blocking selects pairs
+// that agree, so the blocked pairs say nothing about u: learnt from them, a
+// list of many copies per person gives an agreeing surname the weight of
+// chance. m and the prior are learnt by expectation-maximisation over the
+// blocked pairs, and a field's m only from pairs that some key not made of
+// that field brought together (a pair blocked on its surname alone agrees on
+// it by selection). The probabilities are those of a compared pair.
+//
+// After learning the model is checked (ModelCheck): exact agreement on a
+// field random pairs rarely share must be evidence for, agreement must weigh
+// more than disagreement, the prior must leave some duplicates and no more
+// duplicate pairs than the list's contacts can form, and the learning must
+// settle. Where a check fails, m falls back to fixed agreement rates and only
+// the prior is learnt; the check is kept so the user is told.
 //
 // Evidence that says the same thing twice is counted once: a place that
 // agrees says what the coarser places say (an address implies its post code,
@@ -36,10 +44,9 @@
 // name or surname one slip apart or keyed alike gains or loses what the more
 // common of its two spellings would, never weighing more than that one exactly.
 //
-// Two contacts alike in every field both have (a name and two more at least)
-// are one contact typed twice: probability 0.99 at least, whatever the model
-// says (a list made mostly of such copies teaches it that agreement is what
-// every pair does).
+// Two contacts with the same identifier, or the same names and full date of
+// birth, are one person whatever else the model says (identity-grade
+// evidence): probability 0.99 at least, and the pair says so.
 #include "lists/DedupeCompare.h"
 
 #include <unordered_map>
@@ -56,16 +63,28 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
 // more than half as many as the copies of one person (couples, parents and
 // children); in a list without households they are only the copies whose
 // first name was typed over, a few in a hundred. One such pair for four
-// copies or more: households.
-bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels);
+// copies or more, and enough of them to tell: households. A list with no
+// address to share (addresses: contacts with a street) holds none to see.
+bool listHoldsHouseholds(const std::vector<std::uint64_t> &levels, qint64 addresses);
+
+// Whether exact agreement reads as agreement for a field: the first levels
+// short of disagreement (a county has two: same and differs).
+bool agrees(int field, std::int8_t level);
 
 using PatternCounts = std::unordered_map<std::uint64_t, qint64>;
 
 // u-probabilities from value counts and `sampled` random pairs' levels.
 Model uFromList(const PreparedList &list, const PatternCounts &sampled);
 
-// m, u and the prior by expectation-maximisation over the blocked pairs' patterns.
-void learnM(Model &model, const PatternCounts &blocked);
+// Blocked pattern keys: the model levels packed (packLevels) and, above
+// them, the fields whose m the pair may teach (learnableBits).
+std::uint64_t withLearnable(std::uint64_t packedLevels, std::uint32_t learnableFields);
+std::uint32_t learnableOf(std::uint64_t key);
+
+// m and the prior by expectation-maximisation over the blocked pairs'
+// patterns, u held; then the checks, and the fallback where one fails.
+// contacts: the list's size, for the prior's bounds.
+void learnM(Model &model, const PatternCounts &blocked, qint64 contacts);
 
 // Weights of a model, and the term-frequency weights of a list.
 class Scorer {

@@ -91,8 +91,8 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
 
 // Model-level pattern counts of the compared pairs' levels (those held apart
 // teach the model nothing).
-bool countPatterns(const std::vector<std::uint64_t> &levels, bool households, int threads, Progress &progress,
-                   PatternCounts &counts)
+bool countPatterns(const std::vector<std::uint64_t> &levels, const std::vector<std::uint32_t> &learnable,
+                   bool households, int threads, Progress &progress, PatternCounts &counts)
 {
     std::vector<PatternCounts> perThread(static_cast<size_t>(std::max(1, threads)));
     progress.total += qint64(levels.size());
@@ -100,7 +100,8 @@ bool countPatterns(const std::vector<std::uint64_t> &levels, bool households, in
             PatternCounts &c = perThread[size_t(th)];
             for (qint64 k = b; k < e; ++k)
                 if (const std::uint64_t packed = levels[size_t(k)]; !(packed & kApartBit))
-                    ++c[packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households))];
+                    ++c[withLearnable(packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households)),
+                                      learnable[size_t(k)])];
         }))
         return false;
     for (const PatternCounts &c : perThread)
@@ -144,15 +145,19 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
     std::vector<std::uint64_t> levels;
     if (!comparePairs(engine, prepared, blocked, threads, progress, true, nullptr, &levels))
         return cancelled();
-    const bool households = listHoldsHouseholds(levels);
+    qint64 addresses = 0;
+    for (const Prepared &c : prepared.contacts)
+        addresses += c.street != kNone;
+    const bool households = listHoldsHouseholds(levels, addresses);
     PatternCounts sampled, blockedCounts;
     if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
         return cancelled();
-    if (!countPatterns(levels, households, threads, progress, blockedCounts))
+    const std::vector<std::uint32_t> learnable = learnableFields(prepared, blocked, threads, progress);
+    if (progress.cancel || !countPatterns(levels, learnable, households, threads, progress, blockedCounts))
         return cancelled();
     result.model = uFromList(prepared, sampled);
     result.model.households = households;
-    learnM(result.model, blockedCounts);
+    learnM(result.model, blockedCounts, n);
 
     progress.stage = 3;
     const Scorer scorer(result.model, prepared);

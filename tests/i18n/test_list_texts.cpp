@@ -72,7 +72,7 @@ private slots:
         const QString both = listReadingReport(3, list, 20);
         QVERIFY2(both.startsWith(CatalogueText(3, 176).arg(3).arg(1) + u'\n' + QStringLiteral("Zeile 2: ")),
                  qPrintable(both));
-        QVERIFY2(both.contains(QStringLiteral("Zeile 2: weder Vorname noch Nachname noch Firma\n\n")), qPrintable(both));
+        QVERIFY2(both.contains(QStringLiteral("Zeile 2: weder Name noch Firma und weniger als zwei weitere Werte\n\n")), qPrintable(both));
         QCOMPARE(both.count(u'\n'), 1 + 1 + 1 + 3);
     }
 };

@@ -276,7 +276,7 @@ private slots:
         Progress progress;
         const PreparedList prepared = prepare(engine, list, 1, progress);
         Model model = uFromList(prepared, {});
-        learnM(model, {});
+        learnM(model, {}, qint64(prepared.contacts.size()));
         const Scorer scorer(model, prepared);
         ScoredPair withTown, without;
         Comparer comparer(engine, prepared);

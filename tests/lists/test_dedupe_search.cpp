@@ -246,7 +246,9 @@ private slots:
         addPeople(list, 300, [&](Person &p, int i) { p.email = local(p) + QStringLiteral("@home%1.example").arg(i); });
         const int people = int(list.records.size());
         for (int i = 0; i < 90; ++i) {
-            Person namesake = someone(i + 150, syllableSurname(i));
+            // In another town: the same name, the same town and neighbouring
+            // post codes without a date of birth are not for the e-mail to settle.
+            Person namesake = someone(i + 151, syllableSurname(i));
             namesake.first = kFirst[i % kFirst.size()];
             namesake.dateOfBirth.clear();
             namesake.email = local(namesake) + QStringLiteral("@work%1.example").arg(i);

@@ -91,7 +91,7 @@ private slots:
                           "M.;;;;en\r\n");
         const Run r = run({"contacts", source, target});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("export.csv: line 4: row rejected: no first name, surname or company")),
+        QVERIFY2(r.err.contains(QStringLiteral("export.csv: line 4: row rejected: no name or company, and fewer than two other values")),
                  qPrintable(r.err));
         const QStringList lines = readDtaFile(target);
         QCOMPARE(lines.size(), 2 * 15);

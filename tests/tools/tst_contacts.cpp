@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("character outside Windows-1252") << "Ms,Zofia,Wąs,,en" << "U+0105";
         QTest::newRow("euro sign") << "Mr,Ed,Cole,€ Shop,en" << "cannot be stored";
         QTest::newRow("unquoted comma") << "Mr,Ed,Cole,Cole, Sons and Co,en" << "must be in quotes";
-        QTest::newRow("no name at all") << "Dr,,,,en" << "no first name, surname or company";
+        QTest::newRow("no name at all") << "Dr,,,,en" << "no name or company, and fewer than two other values";
         QTest::newRow("line break in a value") << "Mr,\"Ed\nward\",Cole,,en" << "line break inside FirstName";
         QTest::newRow("unbalanced quotes") << "Mr,\"Ed,Cole,,en" << "unbalanced quotes";
     }

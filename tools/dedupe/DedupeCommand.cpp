@@ -188,6 +188,25 @@ QByteArray pairsFile(const dedupe::ListInput &in, const QList<dedupe::ScoredPair
     return out;
 }
 
+// What the checks after learning found; with a failed one the model is the fallback's.
+QString checkText(const dedupe::Model &model)
+{
+    const QString field = model.checkField >= 0 ? QString::fromLatin1(kFieldNames[model.checkField]) : QString();
+    QString failed;
+    switch (model.check) {
+    case dedupe::ModelSound: return QStringLiteral("passed");
+    case dedupe::ModelNotSettled: failed = QStringLiteral("the learning did not settle"); break;
+    case dedupe::ModelAgreementAgainst:
+        failed = QStringLiteral("exact agreement on %1, rare among any two contacts, weighed against").arg(field);
+        break;
+    case dedupe::ModelLevelsInverted:
+        failed = QStringLiteral("disagreeing on %1 weighed more than agreeing").arg(field);
+        break;
+    default: failed = QStringLiteral("the share of duplicates learnt was implausible"); break;
+    }
+    return QStringLiteral("failed: %1; fallback: fixed agreement rates, only the share of duplicates learnt").arg(failed);
+}
+
 void printModel(FILE *out, const dedupe::Model &model)
 {
     std::fprintf(out, "%-12s %5s %9s %9s %7s\n", "field", "level", "m", "u", "bits");
@@ -276,7 +295,7 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                               "comparisons  %2\n"
                               "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
                               "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n"
-                              "model        prior %9, %10 iterations\n"
+                              "model        prior %9, %10 iterations; checks %14\n"
                               "time         %11 s search, %12 s clusters, %13 s in all\n")
                    .arg(in.records.size())
                    .arg(result.comparisons)
@@ -290,7 +309,8 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                    .arg(result.model.iterations)
                    .arg(searchSeconds, 0, 'f', 2)
                    .arg(clusterSeconds, 0, 'f', 3)
-                   .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2));
+                   .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2)
+                   .arg(checkText(result.model)));
     if (o.model)
         printModel(out, result.model);
     return Success;
