@@ -169,7 +169,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
     bool tooMany = false;
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
-    qsizetype wholeNames = 0, forenames = 0;  // whole names taken apart, and those that start with a forename
+    qsizetype wholeNames = 0, forenames = 0;  // whole names read, and those that start with a forename
     csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
         anyUtf8 = anyUtf8 || row.utf8;
         anyWindows1252 = anyWindows1252 || row.windows1252;
@@ -211,6 +211,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
         if (columns.wholeName >= 0) {
             const int nameLanguage = rowLanguage ? rowLanguage : language;
             NameParts parts = splitWholeName(row.cells.value(columns.wholeName), engine, nameLanguage);
+            wholeNames += engine && !parts.company.isEmpty();
             if (engine && !parts.firstName.isEmpty()) {
                 ++wholeNames;
                 const QString first = parts.firstName.section(u' ', 0, 0, QString::SectionSkipEmpty);

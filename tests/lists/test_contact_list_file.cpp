@@ -108,6 +108,10 @@ private slots:
                           "Ray,Al,,,,\n")             // 10: surplus values empty, kept
             << "UTF-8" << "," << QStringList{"A|Two\nlines|", "|Lee|", "Al|Ray|"}
             << Rejections{{4, RaggedRow}, {7, NoName}, {9, UnbalancedQuotes}};
+        // Two values tell a contact apart without a name; a title does not count.
+        QTest::newRow("a row without a name kept where it holds two values")
+            << QByteArray("Title,Surname,FirstName,Town,Post code\n,,,York,YO1 7HH\n,,,Leeds,\nMr,,,Leeds,\n")
+            << "UTF-8" << "," << QStringList{"||"} << Rejections{{3, NoName}, {4, NoName}};
         QTest::newRow("a quote left open rejects its row only")
             << QByteArray("Surname\nAnn\n\"Open,\nBen\nCole\n") << "UTF-8" << ","
             << QStringList{"|Ann|", "|Ben|", "|Cole|"} << Rejections{{3, UnbalancedQuotes}};
@@ -340,6 +344,32 @@ private slots:
         // The engine language is English; the row's own language decides.
         const QByteArray bytes = "Name;Language\n" + whole.toUtf8() + ";" + language.toUtf8() + "\n";
         QCOMPARE(fullNames(parseContactList(bytes, &engine, 1)), QStringList{parts});
+        engine.finish();
+    }
+
+    // A guide's "Name" column holds places, not people: read whole as the
+    // company where few of its names start with a forename.
+    void aNameColumnOfFirmsHoldsCompanies_data()
+    {
+        QTest::addColumn<bool>("firms");
+        QTest::newRow("firms") << true;
+        QTest::newRow("people") << false;
+    }
+    void aNameColumnOfFirmsHoldsCompanies()
+    {
+        QFETCH(bool, firms);
+        const QStringList places = {u"Harbor View"_qs, u"Old Mill"_qs, u"Golden Lion"_qs, u"Blue Door"_qs, u"Riverside"_qs};
+        const QStringList trades = {u"Bakery"_qs, u"Grill"_qs, u"Garage"_qs, u"Tavern"_qs, u"Florist"_qs};
+        const QStringList first = {u"Anna"_qs, u"Peter"_qs, u"Helen"_qs, u"Thomas"_qs, u"Emily"_qs};
+        QByteArray bytes = "Name,City\n";
+        QStringList expected;
+        for (int i = 0; i < 25; ++i) {
+            const QString name = firms ? places[i % 5] + u' ' + trades[i / 5] : first[i % 5] + u' ' + trades[i / 5] + u"son"_qs;
+            bytes += name.toUtf8() + ",York\n";
+            expected.append(firms ? u"|||"_qs + name : u"|"_qs + first[i % 5] + u'|' + trades[i / 5] + u"son|"_qs);
+        }
+        VeskorEngine engine;
+        QCOMPARE(fullNames(parseContactList(bytes, &engine, 1)), expected);
         engine.finish();
     }
 

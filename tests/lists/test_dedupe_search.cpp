@@ -496,6 +496,73 @@ private slots:
         QVERIFY2(crossed->probability >= kDefaultThreshold, qPrintable(QString::number(crossed->probability)));
     }
 
+    // About ten rows a person and no address: the copies are most of the
+    // pairs blocking brings together, a third carry another date of birth
+    // and a quarter a slip in the surname. The model must not take them for
+    // strangers who happen to agree (nor the list for one of households).
+    void manyCopiesOfEachPerson()
+    {
+        ListInput list = personList();
+        constexpr int people = 40, copies = 10;
+        for (int i = 0; i < people; ++i)
+            for (int k = 0; k < copies; ++k) {
+                Person p = someone(i, syllableSurname(i * 7));
+                p.address.clear();
+                p.postCode.clear();
+                if (k % 3 == 1)
+                    p.dateOfBirth = QStringLiteral("%1/%2/%3").arg(i % 28 + 1).arg(i / 28 % 12 + 1).arg(1910 + i % 60);
+                if (k % 4 == 2)
+                    std::swap(p.surname[2], p.surname[3]);
+                add(list, p);
+            }
+        const SearchResult r = run(list);
+        QCOMPARE(r.model.check, int(ModelSound));
+        QVERIFY(!r.model.households);
+        const QList<Cluster> clusters = formClusters(int(list.records.size()), r.pairs, kDefaultThreshold);
+        int withTheirOwn = 0;
+        for (const Cluster &c : clusters) {
+            for (int m : c.members)
+                QCOMPARE(m / copies, c.members.front() / copies);  // one person's rows only
+            withTheirOwn = std::max(withTheirOwn, int(c.members.size()));
+        }
+        int grouped = 0;
+        for (const Cluster &c : clusters)
+            grouped += int(c.members.size());
+        QVERIFY2(grouped >= people * copies * 95 / 100, qPrintable(QString::number(grouped)));
+        QCOMPARE(withTheirOwn, copies);
+    }
+
+    // Firms have no households: two listings of one shop at one address and
+    // telephone are one place, the place counts as evidence.
+    void firmsShareTheirPlaceAsOne()
+    {
+        ListInput list;
+        auto firm = [&](const QString &company, const QString &address, const QString &telephone) {
+            Record r;
+            r.id = QString::number(list.records.size() + 1);
+            r.fields[line::Company] = company;
+            r.fields[line::Address1] = address;
+            r.fields[line::Town] = kTowns[list.records.size() / 2 % kTowns.size()];
+            r.fields[line::Telephone] = telephone;
+            list.records.append(r);
+        };
+        constexpr int firms = 60;
+        for (int i = 0; i < firms; ++i) {
+            const QString name = syllableSurname(i * 5) + u" Bakery"_qs;
+            const QString address = QStringLiteral("%1 %2").arg(i % 97 + 1).arg(kStreets[i % kStreets.size()]);
+            firm(name, address, QStringLiteral("01632 %1").arg(100000 + i * 37));
+            firm(name + u" & Sons"_qs, address, QStringLiteral("+44 1632 %1").arg(100000 + i * 37));
+        }
+        const SearchResult r = run(list);
+        QVERIFY(!r.model.households);
+        for (int i = 0; i < firms; ++i) {
+            const ScoredPair *p = findPair(r, 2 * i, 2 * i + 1);
+            QVERIFY(p);
+            QVERIFY(p->weight[Address] > 0.f);
+            QVERIFY2(p->probability >= kDefaultThreshold, qPrintable(QString::number(p->probability)));
+        }
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()
