@@ -5,6 +5,7 @@
 #include "DedupeParallel.h"
 #include "DedupeText.h"
 #include "NameGeneration.h"
+#include "NameTitles.h"
 #include "engine/Engine.h"
 
 #include <QHash>
@@ -252,6 +253,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 const int lang = language[size_t(i)] ? language[size_t(i)] : list.engineLanguage;
                 surnames[size_t(i)] = splitGeneration(engine, r.fields[kSurname], lang);
                 firstNames[size_t(i)] = splitGeneration(engine, r.fields[kFirstName], lang);
+                surnames[size_t(i)].name = withoutTitles(engine, surnames[size_t(i)].name, lang, TitleSide::Trailing);
+                firstNames[size_t(i)].name = withoutTitles(engine, firstNames[size_t(i)].name, lang, TitleSide::Leading);
             }
         }))
         return {};

@@ -58,6 +58,13 @@ private slots:
         row("first name nickname", "first", u"Bill"_qs, u"William"_qs, 1);
         row("first name, another language's nickname", "first", u"Pepe"_qs, u"José"_qs, 1);
         row("first name slip", "first", u"Margaret"_qs, u"Nargaret"_qs, 2);
+        // Titles, ranks and honours written into the names are no part of them.
+        row("a title before the first name", "first", u"Sir John"_qs, u"John"_qs, 0);
+        row("another language's title", "first", u"Dott. Patrizia"_qs, u"Patrizia"_qs, 0);
+        row("a rank cut short", "first", u"Major-Gen. Hugh"_qs, u"Hugh"_qs, 0);
+        row("a countess", "first", u"Condesa María"_qs, u"Maria"_qs, 0);
+        row("honours after the surname", "surname", u"Hale 1st Baronet"_qs, u"Hale Bt."_qs, 0);
+        row("a title word that is the whole name stays", "first", u"Earl"_qs, u"Carl"_qs, 2);
         row("first name initial", "first", u"J."_qs, u"John"_qs, 3);
         row("first name initials of a compound", "first", u"J.-L."_qs, u"Jean-Luc"_qs, 3);
         // Nicknames that do not look like their names, with no language known:
