@@ -1,7 +1,6 @@
 #include "match/Match.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -305,7 +304,6 @@ constexpr int kCacheSlots = 4;
 
 struct CacheSlot {
     bool valid = false;
-    unsigned relationsGeneration = 0;
     int length = 0;
     char text[kMaxTextBytes + 1];
     PreparedWords prepared;
@@ -325,23 +323,16 @@ struct Cache {
     return c;
 }
 
-// Prepared words point into the forename relations, which Finish frees: an
-// entry from before the last Finish is never used, in any thread.
-std::atomic<unsigned> relationsGeneration{0};
-
 const CacheSlot &preparedFor(Cache &c, const char *text, size_t length)
 {
-    const unsigned generation = relationsGeneration.load(std::memory_order_acquire);
     for (const CacheSlot &s : c.slot)
-        if (s.valid && s.relationsGeneration == generation && static_cast<size_t>(s.length) == length
-            && std::memcmp(s.text, text, length) == 0)
+        if (s.valid && static_cast<size_t>(s.length) == length && std::memcmp(s.text, text, length) == 0)
             return s;
     CacheSlot &s = c.slot[c.next];
     c.next = (c.next + 1) % kCacheSlots;
     std::memcpy(s.text, text, length + 1);
     s.length = static_cast<int>(length);
     prepare(s.text, relations(), s.prepared);
-    s.relationsGeneration = generation;
     s.valid = true;
     return s;
 }
@@ -383,19 +374,13 @@ int score(const char *text1, const char *text2)
     return result;
 }
 
-// Other threads' entries go stale through the generation: they point into
-// the relations freed here.
 void forgetPreparedTexts()
 {
     for (CacheSlot &s : cache().slot)
         s.valid = false;
 }
 
-void release()
-{
-    forgetPreparedTexts();
-    relationsGeneration.fetch_add(1, std::memory_order_acq_rel);
-    releaseRelations();
-}
+// The relations are compiled in: other threads' prepared texts stay good.
+void release() { forgetPreparedTexts(); }
 
 }  // namespace veskor::match
