@@ -1,7 +1,5 @@
 #include "match/Assignment.h"
 
-#include <bit>
-
 namespace veskor::match {
 
 namespace {
@@ -46,7 +44,8 @@ Sums withPair(const Assignment &a, Sums t, int r, int c, unsigned used)
     t.weakest = s < t.weakest ? s : t.weakest;
     t.den += w;
     t.matchedCols += a.colWeight[c];
-    t.inversions += std::popcount(used >> c);  // earlier rows paired further right
+    for (unsigned right = used >> c; right; right &= right - 1)  // earlier rows paired further right
+        ++t.inversions;
     return t;
 }
 
