@@ -10,14 +10,22 @@ namespace veskor::match {
 inline constexpr int kMaxWordChars = 63;
 inline constexpr int kAlphabet = 37;  // a-z, 0-9, anything else
 
-constexpr int charCode(unsigned char c)
+namespace detail {
+struct CharCodes {
+    unsigned char code[256];
+};
+constexpr CharCodes makeCharCodes()
 {
-    if (c >= 'a' && c <= 'z')
-        return c - 'a';
-    if (c >= '0' && c <= '9')
-        return 26 + (c - '0');
-    return 36;
+    CharCodes t{};
+    for (int c = 0; c < 256; ++c)
+        t.code[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' : c >= '0' && c <= '9' ? 26 + (c - '0') : 36);
+    return t;
 }
+inline constexpr CharCodes kCharCodes = makeCharCodes();
+}  // namespace detail
+
+// a-z 0..25, 0-9 26..35, anything else 36; by table, as it is read for every letter compared.
+constexpr int charCode(unsigned char c) { return detail::kCharCodes.code[c]; }
 
 struct PatternMasks {
     std::uint64_t bits[kAlphabet];
