@@ -60,17 +60,21 @@ float assignmentValue(const Assignment &a, float colTotal, const int *colOf)
     return valueOf(a, colTotal, t);
 }
 
-void bestExact(const Assignment &a, float colTotal, int row, unsigned used, const Sums &sums, float &best)
+// One level per row, so that the compiler can lay the few levels out inline.
+template <int Row>
+void bestExact(const Assignment &a, float colTotal, unsigned used, const Sums &sums, float &best)
 {
-    if (row == a.rows) {
+    if (Row == a.rows) {
         const float v = valueOf(a, colTotal, sums);
         if (v > best)
             best = v;
         return;
     }
-    for (int c = 0; c < a.cols; ++c)
-        if (!(used & (1u << c)))
-            bestExact(a, colTotal, row + 1, used | (1u << c), withPair(a, sums, row, c, used), best);
+    if constexpr (Row < kExactRows) {
+        for (int c = 0; c < a.cols; ++c)
+            if (!(used & (1u << c)))
+                bestExact<Row + 1>(a, colTotal, used | (1u << c), withPair(a, sums, Row, c, used), best);
+    }
 }
 
 float total(const float *weights, int n)
@@ -115,7 +119,7 @@ float bestAssignment(const Assignment &a)
         return 0;
     if (a.rows <= kExactRows && a.cols <= kExactCols) {
         float best = 0;
-        bestExact(a, total(a.colWeight, a.cols), 0, 0, Sums{}, best);
+        bestExact<0>(a, total(a.colWeight, a.cols), 0, Sums{}, best);
         return best;
     }
     // Greedy from both orientations when the counts are equal, so that a tie
