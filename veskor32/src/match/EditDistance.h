@@ -39,6 +39,22 @@ inline void buildMasks(const char *word, int length, PatternMasks &masks)
         masks.bits[charCode(static_cast<unsigned char>(word[i]))] |= std::uint64_t{1} << i;
 }
 
+// Letters of text that the pattern has too, counted with repeats. Every edit
+// mends at most one letter the two do not share and a swap none, so the
+// distance is at least the longer length less this: a bound that costs one
+// table read per letter.
+inline int sharedLetters(const PatternMasks &pattern, const char *text, int n)
+{
+    std::uint64_t taken = 0;  // pattern letters paired with one of text
+    int shared = 0;
+    for (int j = 0; j < n; ++j) {
+        const std::uint64_t free = pattern.bits[charCode(static_cast<unsigned char>(text[j]))] & ~taken;
+        taken |= free & (~free + 1);
+        shared += free != 0;
+    }
+    return shared;
+}
+
 // Distance between the pattern (length m, 1..63, given as masks) and text.
 inline int osaDistance(const PatternMasks &pattern, int m, const char *text, int n)
 {

@@ -105,17 +105,8 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
 {
     const int longer = na > nb ? na : nb;
     // A cheap lower bound on the distance first: most pairs in a scan are
-    // unrelated and need no full comparison. Letters the words do not have in
-    // common, counted with repeats: every edit mends at most one of them, and
-    // a swap none.
-    std::uint64_t taken = 0;  // letters of b paired with one of a
-    int shared = 0;
-    for (int i = 0; i < na; ++i) {
-        const std::uint64_t free = bMasks.bits[charCode(static_cast<unsigned char>(a[i]))] & ~taken;
-        taken |= free & (~free + 1);
-        shared += free != 0;
-    }
-    if (3 * (longer - shared) > 2 * longer)
+    // unrelated and need no full comparison.
+    if (3 * (longer - sharedLetters(bMasks, a, na)) > 2 * longer)
         return 0;
     const int distance = osaDistance(bMasks, nb, a, na);
     if (3 * distance > 2 * longer)
