@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "FirstUse.h"
 #include "GenderCheck.h"
 #include "JaroWinkler.h"
 #include "KeyPipeline.h"
@@ -28,6 +29,8 @@ constexpr unsigned kSlipSeed = 19;
 int main(int argc, char **argv)
 {
     using namespace bench;
+    if (argc > 1 && std::string(argv[1]) == "--first-use")
+        return runFirstUse();  // a child of printFirstUse, before any other engine call
     const std::string dir = argc > 1 ? argv[1] : TARNWICK_PAIRS_DIR;
     // A kind as second argument lists every pair of that kind with its keys and scores.
     const std::string dump = argc > 2 ? argv[2] : "";
@@ -99,6 +102,7 @@ int main(int argc, char **argv)
         }
 
     std::printf("\nSpeed (CPU time of one thread, English texts)\n");
+    printFirstUse(argv[0]);
     printSpeed(firstLanguage);
 
     std::printf("\nGender of common forenames\n");

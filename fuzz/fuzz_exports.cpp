@@ -54,9 +54,9 @@ void checkTerminated(const char *buffer, int capacity)
 }  // namespace
 
 #if defined(FUZZ_MatchIt) || defined(FUZZ_GeneratePHK)
-// These two read the engine's forename tables, built on the first call that
-// needs them (seconds under the sanitizers): once here, not inside the first
-// input's time limit.
+// Keys read the engine's gender tables, built on the first call that needs
+// them (a second or more under the sanitizers): once here, not inside the
+// first input's time limit.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     int score = 0;

@@ -1,5 +1,6 @@
 // Similarity scores: the properties the duplicate check relies on, the
-// one-against-many cache, and the bit-parallel edit distance behind it.
+// one-against-many cache, the bit-parallel edit distance and the word
+// pairing behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "match/Assignment.h"
 #include "match/EditDistance.h"
 #include "match/Match.h"
 
@@ -163,7 +165,75 @@ TEST(EditDistance, BitParallelAgreesWithTheTable)
             b += alphabet[rng() % alphabet.size()];
         veskor::match::PatternMasks masks;
         veskor::match::buildMasks(b.data(), lb, masks);
-        ASSERT_EQ(veskor::match::osaDistance(masks, lb, a.data(), la), referenceOsa(a, b)) << a << " / " << b;
+        const int distance = referenceOsa(a, b);
+        ASSERT_EQ(veskor::match::osaDistance(masks, lb, a.data(), la), distance) << a << " / " << b;
+        // Scoring skips the distance where this bound already rules a pair out.
+        ASSERT_LE(std::max(la, lb) - veskor::match::sharedLetters(masks, a.data(), la), distance) << a << " / " << b;
+    }
+}
+
+// The pairing as it was first written: every pairing of rows to columns
+// valued by walking its rows. The search must find the same value to the bit.
+float referencePairing(const veskor::match::Assignment &a)
+{
+    std::vector<int> cols(static_cast<size_t>(a.cols));
+    for (int c = 0; c < a.cols; ++c)
+        cols[static_cast<size_t>(c)] = c;
+    float colTotal = 0;
+    for (int c = 0; c < a.cols; ++c)
+        colTotal += a.colWeight[c];
+    float best = 0;
+    do {
+        float num = 0, den = 0, matchedCols = 0, weakest = 1;
+        int inversions = 0;
+        for (int r = 0; r < a.rows; ++r) {
+            const int c = cols[static_cast<size_t>(r)];
+            const float w = a.rowWeight[r] + a.colWeight[c];
+            const float s = a.sim[r][c];
+            num += s * w;
+            weakest = s < weakest ? s : weakest;
+            den += w;
+            matchedCols += a.colWeight[c];
+            for (int q = 0; q < r; ++q)
+                inversions += cols[static_cast<size_t>(q)] > c;
+        }
+        den += 0.4f * (colTotal - matchedCols);
+        const float order = 1.0f - 0.02f * static_cast<float>(inversions < 3 ? inversions : 3);
+        const float weakestLink = a.rows < 2 ? 1.0f : 1.0f - 0.5f * (1.0f - (weakest > 0 ? weakest : 0));
+        const float v = den > 0 ? num / den * order * weakestLink : 0;
+        best = v > best ? v : best;
+        // Columns past the rows are left over: only their first order counts.
+        std::reverse(cols.begin() + a.rows, cols.end());
+    } while (std::next_permutation(cols.begin(), cols.end()));
+    return best;
+}
+
+TEST(WordPairing, ExactSearchValuesEveryPairingAsItsRowsDo)
+{
+    std::mt19937 rng(11);
+    float sim[veskor::match::kMaxWords][veskor::match::kMaxWords];
+    float rowWeight[veskor::match::kMaxWords], colWeight[veskor::match::kMaxWords];
+    // Word similarities as scoring makes them: unrelated (0), numbers that
+    // differ (-0.5), alike; some problems with no alike pair at all.
+    const auto draw = [&](bool alike) {
+        const unsigned k = rng() % 4;
+        return !alike || k == 0 ? 0.0f : k == 1 ? -0.5f : static_cast<float>(rng() % 1000 + 1) / 1000.0f;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int rows = 1 + static_cast<int>(rng() % 4);
+        const int cols = rows + static_cast<int>(rng() % static_cast<unsigned>(7 - rows));
+        const bool alike = round % 5 != 0;
+        for (int r = 0; r < rows; ++r) {
+            rowWeight[r] = static_cast<float>(1 + rng() % 12);
+            for (int c = 0; c < cols; ++c)
+                sim[r][c] = draw(alike);
+        }
+        for (int c = 0; c < cols; ++c)
+            colWeight[c] = static_cast<float>(1 + rng() % 12);
+        const veskor::match::Assignment a{rows, cols, sim, rowWeight, colWeight};
+        const float expected = referencePairing(a), found = veskor::match::bestAssignment(a);
+        ASSERT_EQ(std::memcmp(&found, &expected, sizeof found), 0)
+            << rows << "x" << cols << ": " << found << " against " << expected;
     }
 }
 

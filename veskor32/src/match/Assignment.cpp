@@ -15,44 +15,65 @@ constexpr float kWeakestLinkShare = 0.5f;
 constexpr int kExactRows = 4;
 constexpr int kExactCols = 6;
 
-float assignmentValue(const Assignment &a, float colTotal, const int *colOf)
-{
+// What assignmentValue sums over the rows paired so far. The exact search
+// carries it down from row to row, adding in the same order, so every pairing
+// is valued as assignmentValue values it without walking its rows again.
+struct Sums {
     float num = 0, den = 0, matchedCols = 0, weakest = 1;
     int inversions = 0;
-    for (int r = 0; r < a.rows; ++r) {
-        const int c = colOf[r];
-        const float w = a.rowWeight[r] + a.colWeight[c];
-        const float s = a.sim[r][c];
-        num += s * w;
-        weakest = s < weakest ? s : weakest;
-        den += w;
-        matchedCols += a.colWeight[c];
-        for (int q = 0; q < r; ++q)
-            inversions += colOf[q] > c;
-    }
-    den += kUnmatchedWeight * (colTotal - matchedCols);
-    if (den <= 0)
+};
+
+float valueOf(const Assignment &a, float colTotal, Sums t)
+{
+    t.den += kUnmatchedWeight * (colTotal - t.matchedCols);
+    if (t.den <= 0)
         return 0;
-    const float order = 1.0f - kInversionCost * static_cast<float>(inversions < 3 ? inversions : 3);
+    const float order = 1.0f - kInversionCost * static_cast<float>(t.inversions < 3 ? t.inversions : 3);
     // One word that does not match at all says more than an average shows
     // (Harwick Foods / Brambley Foods share a word, not a company).
-    const float weakestLink = a.rows < 2 ? 1.0f : 1.0f - kWeakestLinkShare * (1.0f - (weakest > 0 ? weakest : 0));
-    return num / den * order * weakestLink;
+    const float weakestLink = a.rows < 2 ? 1.0f : 1.0f - kWeakestLinkShare * (1.0f - (t.weakest > 0 ? t.weakest : 0));
+    return t.num / t.den * order * weakestLink;
 }
 
-void bestExact(const Assignment &a, float colTotal, int row, int *colOf, unsigned used, float &best)
+// Row r paired with column c, after the rows before it (their columns in used).
+Sums withPair(const Assignment &a, Sums t, int r, int c, unsigned used)
 {
-    if (row == a.rows) {
-        const float v = assignmentValue(a, colTotal, colOf);
+    const float w = a.rowWeight[r] + a.colWeight[c];
+    const float s = a.sim[r][c];
+    t.num += s * w;
+    t.weakest = s < t.weakest ? s : t.weakest;
+    t.den += w;
+    t.matchedCols += a.colWeight[c];
+    for (unsigned right = used >> c; right; right &= right - 1)  // earlier rows paired further right
+        ++t.inversions;
+    return t;
+}
+
+float assignmentValue(const Assignment &a, float colTotal, const int *colOf)
+{
+    Sums t;
+    unsigned used = 0;
+    for (int r = 0; r < a.rows; ++r) {
+        t = withPair(a, t, r, colOf[r], used);
+        used |= 1u << colOf[r];
+    }
+    return valueOf(a, colTotal, t);
+}
+
+// One level per row, so that the compiler can lay the few levels out inline.
+template <int Row>
+void bestExact(const Assignment &a, float colTotal, unsigned used, const Sums &sums, float &best)
+{
+    if (Row == a.rows) {
+        const float v = valueOf(a, colTotal, sums);
         if (v > best)
             best = v;
         return;
     }
-    for (int c = 0; c < a.cols; ++c) {
-        if (used & (1u << c))
-            continue;
-        colOf[row] = c;
-        bestExact(a, colTotal, row + 1, colOf, used | (1u << c), best);
+    if constexpr (Row < kExactRows) {
+        for (int c = 0; c < a.cols; ++c)
+            if (!(used & (1u << c)))
+                bestExact<Row + 1>(a, colTotal, used | (1u << c), withPair(a, sums, Row, c, used), best);
     }
 }
 
@@ -88,10 +109,17 @@ float bestGreedy(const Assignment &a)
 
 float bestAssignment(const Assignment &a)
 {
+    // Word pairs that share nothing make 0 whichever way they are paired
+    // (weights are positive): most pairs of a scan.
+    bool anyAlike = false;
+    for (int r = 0; r < a.rows && !anyAlike; ++r)
+        for (int c = 0; c < a.cols; ++c)
+            anyAlike = anyAlike || a.sim[r][c] > 0;
+    if (!anyAlike)
+        return 0;
     if (a.rows <= kExactRows && a.cols <= kExactCols) {
-        int colOf[kMaxWords] = {};
         float best = 0;
-        bestExact(a, total(a.colWeight, a.cols), 0, colOf, 0, best);
+        bestExact<0>(a, total(a.colWeight, a.cols), 0, Sums{}, best);
         return best;
     }
     // Greedy from both orientations when the counts are equal, so that a tie

@@ -10,14 +10,22 @@ namespace veskor::match {
 inline constexpr int kMaxWordChars = 63;
 inline constexpr int kAlphabet = 37;  // a-z, 0-9, anything else
 
-constexpr int charCode(unsigned char c)
+namespace detail {
+struct CharCodes {
+    unsigned char code[256];
+};
+constexpr CharCodes makeCharCodes()
 {
-    if (c >= 'a' && c <= 'z')
-        return c - 'a';
-    if (c >= '0' && c <= '9')
-        return 26 + (c - '0');
-    return 36;
+    CharCodes t{};
+    for (int c = 0; c < 256; ++c)
+        t.code[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' : c >= '0' && c <= '9' ? 26 + (c - '0') : 36);
+    return t;
 }
+inline constexpr CharCodes kCharCodes = makeCharCodes();
+}  // namespace detail
+
+// a-z 0..25, 0-9 26..35, anything else 36; by table, as it is read for every letter compared.
+constexpr int charCode(unsigned char c) { return detail::kCharCodes.code[c]; }
 
 struct PatternMasks {
     std::uint64_t bits[kAlphabet];
@@ -29,6 +37,22 @@ inline void buildMasks(const char *word, int length, PatternMasks &masks)
         b = 0;
     for (int i = 0; i < length; ++i)
         masks.bits[charCode(static_cast<unsigned char>(word[i]))] |= std::uint64_t{1} << i;
+}
+
+// Letters of text that the pattern has too, counted with repeats. Every edit
+// mends at most one letter the two do not share and a swap none, so the
+// distance is at least the longer length less this: a bound that costs one
+// table read per letter.
+inline int sharedLetters(const PatternMasks &pattern, const char *text, int n)
+{
+    std::uint64_t taken = 0;  // pattern letters paired with one of text
+    int shared = 0;
+    for (int j = 0; j < n; ++j) {
+        const std::uint64_t free = pattern.bits[charCode(static_cast<unsigned char>(text[j]))] & ~taken;
+        taken |= free & (~free + 1);
+        shared += free != 0;
+    }
+    return shared;
 }
 
 // Distance between the pattern (length m, 1..63, given as masks) and text.

@@ -1,7 +1,6 @@
 #include "match/Match.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -105,13 +104,9 @@ float letterSimilarity(const char *a, int na, const char *b, int nb, const Patte
                        bool *skeleton = nullptr)
 {
     const int longer = na > nb ? na : nb;
-    // Cheap lower bounds on the distance first: most pairs in a scan are
+    // A cheap lower bound on the distance first: most pairs in a scan are
     // unrelated and need no full comparison.
-    int lower = na > nb ? na - nb : nb - na, missing = 0;
-    for (int i = 0; i < na; ++i)
-        missing += bMasks.bits[charCode(static_cast<unsigned char>(a[i]))] == 0;
-    lower = missing > lower ? missing : lower;
-    if (3 * lower > 2 * longer)
+    if (3 * (longer - sharedLetters(bMasks, a, na)) > 2 * longer)
         return 0;
     const int distance = osaDistance(bMasks, nb, a, na);
     if (3 * distance > 2 * longer)
@@ -305,7 +300,6 @@ constexpr int kCacheSlots = 4;
 
 struct CacheSlot {
     bool valid = false;
-    unsigned relationsGeneration = 0;
     int length = 0;
     char text[kMaxTextBytes + 1];
     PreparedWords prepared;
@@ -325,23 +319,16 @@ struct Cache {
     return c;
 }
 
-// Prepared words point into the forename relations, which Finish frees: an
-// entry from before the last Finish is never used, in any thread.
-std::atomic<unsigned> relationsGeneration{0};
-
 const CacheSlot &preparedFor(Cache &c, const char *text, size_t length)
 {
-    const unsigned generation = relationsGeneration.load(std::memory_order_acquire);
     for (const CacheSlot &s : c.slot)
-        if (s.valid && s.relationsGeneration == generation && static_cast<size_t>(s.length) == length
-            && std::memcmp(s.text, text, length) == 0)
+        if (s.valid && static_cast<size_t>(s.length) == length && std::memcmp(s.text, text, length) == 0)
             return s;
     CacheSlot &s = c.slot[c.next];
     c.next = (c.next + 1) % kCacheSlots;
     std::memcpy(s.text, text, length + 1);
     s.length = static_cast<int>(length);
     prepare(s.text, relations(), s.prepared);
-    s.relationsGeneration = generation;
     s.valid = true;
     return s;
 }
@@ -383,19 +370,13 @@ int score(const char *text1, const char *text2)
     return result;
 }
 
-// Other threads' entries go stale through the generation: they point into
-// the relations freed here.
 void forgetPreparedTexts()
 {
     for (CacheSlot &s : cache().slot)
         s.valid = false;
 }
 
-void release()
-{
-    forgetPreparedTexts();
-    relationsGeneration.fetch_add(1, std::memory_order_acq_rel);
-    releaseRelations();
-}
+// The relations are compiled in: other threads' prepared texts stay good.
+void release() { forgetPreparedTexts(); }
 
 }  // namespace veskor::match

@@ -4,14 +4,16 @@
 // with Pierluigi, "Bill" with William), a man's and a woman's forename
 // that look alike are two people (Justin / Justine, Roberto / Roberta), and a
 // known form typed with one slip is still that name, even where the slip makes
-// another spelling rule fire or the form is a nickname keyed as its name. Built
-// once from the five languages' forename groups, keyed on the phonetic keys
-// GeneratePHK writes for them; read-only afterwards.
-#include <cstddef>
+// another spelling rule fire or the form is a nickname keyed as its name. Keyed
+// on the phonetic keys GeneratePHK writes for them.
+//
+// The tables are worked out when the library is built (generator/), from the
+// five languages' forename groups and the encoders, and compiled in: working
+// them out takes a large share of a second, which a program's first comparison
+// would otherwise pay. Read-only, so any thread may read them at any time.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace veskor::match {
 
@@ -35,7 +37,50 @@ constexpr bool holdsApart(Relation r)
 class Relations {
 public:
     // Hash of a folded word (lower-case ASCII key letters), as words are looked up.
-    static std::uint64_t hashOf(const char *folded, int length);
+    static constexpr std::uint64_t hashOf(const char *folded, int length)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (int i = 0; i < length; ++i)
+            h = (h ^ static_cast<unsigned char>(folded[i])) * 1099511628211ull;
+        return h | 1u;
+    }
+
+    // Every word a word stands in a relation to, for the side that is scored
+    // against many: one lookup per word instead of one per pair of words.
+    struct Partners {
+        const std::uint64_t *words = nullptr;     // sorted: a known name has dozens (its slips)
+        const std::uint8_t *relations = nullptr;  // a Relation for each
+        int count = 0;
+        std::uint64_t bloom = 0;         // one bit per partner, by the low bits of its hash
+        std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
+        bool apart = false;              // some partner is another person (holdsApart)
+        // Whether a word starting with this folded letter may be a partner.
+        bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
+        Relation find(std::uint64_t word) const
+        {
+            if (word == 0 || !((bloom >> (word & 63)) & 1u))
+                return Relation::None;
+            const std::uint64_t *end = words + count, *at = std::lower_bound(words, end, word);
+            return at != end && *at == word ? static_cast<Relation>(relations[at - words]) : Relation::None;
+        }
+    };
+
+    // The generator's output. A slot is kSlotWords words, empty where its
+    // word is 0: the word, the bloom of its partners, the first partner's
+    // index (low half) and their count (high half), their first letters
+    // (low half) and bit 32 for apart. One 32-byte slot per lookup.
+    static constexpr int kSlotWords = 4;
+    static constexpr std::uint64_t kApartBit = std::uint64_t{1} << 32;
+    struct Tables {
+        const std::uint64_t *filter = nullptr;  // kFilterBits bits
+        const std::uint64_t *names = nullptr;   // sorted
+        std::size_t nameCount = 0;
+        const std::uint64_t *partnerWords = nullptr;  // grouped by word
+        const std::uint8_t *partnerRelations = nullptr;
+        const std::uint64_t *slots = nullptr;  // slotCount slots, open addressing
+        std::size_t slotCount = 0;             // a power of two
+    };
+    constexpr explicit Relations(const Tables &t) : t_(t) {}
 
     // Whether the word may take part in any pair, from its length and its
     // first and last letters: most words do not, and this spares them the
@@ -43,88 +88,41 @@ public:
     bool mayRelate(const char *folded, int length) const
     {
         const std::uint32_t bit = signature(folded, length);
-        return (filter_[bit / 64] >> (bit % 64)) & 1u;
+        return (t_.filter[bit / 64] >> (bit % 64)) & 1u;
     }
-    Relation between(std::uint64_t a, std::uint64_t b) const;
-
-    // Every word a word stands in a relation to, for the side that is scored
-    // against many: one lookup per word instead of one per pair of words.
-    struct Partner {
-        std::uint64_t word;
-        Relation relation;
-        char first;  // the partner's first folded letter
-    };
-    struct Partners {
-        const Partner *first = nullptr;
-        int count = 0;
-        std::uint64_t bloom = 0;       // one bit per partner, by the low bits of its hash
-        std::uint32_t firstLetters = 0;  // one bit per first letter of a partner
-        bool apart = false;              // some partner is another person (holdsApart)
-        // Whether a word starting with this folded letter may be a partner.
-        bool mayHold(char first) const { return (firstLetters >> letterBit(first)) & 1u; }
-        // Partners are sorted by word: a known name has dozens (its slips).
-        Relation find(std::uint64_t word) const
-        {
-            if (word == 0 || !((bloom >> (word & 63)) & 1u))
-                return Relation::None;
-            int lo = 0, hi = count;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (first[mid].word < word)
-                    lo = mid + 1;
-                else
-                    hi = mid;
+    Relation between(std::uint64_t a, std::uint64_t b) const { return partnersOf(a).find(b); }
+    Partners partnersOf(std::uint64_t word) const
+    {
+        if (t_.slotCount == 0 || word == 0)
+            return {};
+        for (std::size_t i = word & (t_.slotCount - 1);; i = (i + 1) & (t_.slotCount - 1)) {
+            const std::uint64_t *s = t_.slots + i * kSlotWords;
+            if (s[0] == 0)
+                return {};
+            if (s[0] == word) {
+                const auto first = static_cast<std::uint32_t>(s[2]);
+                return {t_.partnerWords + first, t_.partnerRelations + first, static_cast<int>(s[2] >> 32), s[1],
+                        static_cast<std::uint32_t>(s[3]), (s[3] & kApartBit) != 0};
             }
-            return lo < count && first[lo].word == word ? first[lo].relation : Relation::None;
         }
-    };
-    Partners partnersOf(std::uint64_t word) const;
-    static int letterBit(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : 26; }
-    // Called once all pairs are in.
-    void index();
-
-    // Words given by their folded letters.
-    void add(const std::string &a, const std::string &b, Relation r);
+    }
 
     // Whether the word is the key of a forename some list holds.
-    bool isName(std::uint64_t word) const
-    {
-        return std::binary_search(names_.begin(), names_.end(), word);
-    }
-    void addName(const std::string &word);
+    bool isName(std::uint64_t word) const { return std::binary_search(t_.names, t_.names + t_.nameCount, word); }
 
-private:
+    static constexpr int letterBit(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : 26; }
     static constexpr std::uint32_t kFilterBits = 1 << 16;
-    static std::uint32_t signature(const char *folded, int length)
+    static constexpr std::uint32_t signature(const char *folded, int length)
     {
         const auto first = static_cast<unsigned char>(folded[0]), last = static_cast<unsigned char>(folded[length - 1]);
         return ((first * 37u + last) * 64u + static_cast<std::uint32_t>(length < 63 ? length : 63)) % kFilterBits;
     }
-    static std::uint64_t pairKey(std::uint64_t a, std::uint64_t b);
-    void grow();
 
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs_;  // as added, for the index
-    std::vector<std::pair<char, char>> pairFirsts_;                // their first letters
-    std::vector<Partner> partners_;                               // grouped by word
-    struct Slot {
-        std::uint64_t word = 0;  // 0: empty
-        std::uint32_t first = 0, count = 0;
-        std::uint64_t bloom = 0;
-        std::uint32_t firstLetters = 0;
-        bool apart = false;
-    };
-    std::vector<Slot> partnerSlots_;  // open addressing: one cache line per lookup
-    std::vector<std::uint64_t> keys_;  // 0: empty slot
-    std::vector<Relation> values_;
-    size_t used_ = 0;
-    std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
-    std::vector<std::uint64_t> names_;  // sorted by index()
+private:
+    Tables t_;
 };
 
-// The table, built on first use; null while the dictionaries hold no forenames.
+// The compiled-in tables.
 const Relations &relations();
-
-// Frees the table; the next call builds it again.
-void releaseRelations();
 
 }  // namespace veskor::match

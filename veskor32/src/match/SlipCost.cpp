@@ -42,16 +42,16 @@ struct Costs {
     std::uint32_t near[26];  // letters a letter is, or trades for at half an edit
 };
 
-int letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : -1; }
+constexpr int letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' : -1; }
 
-void halve(Costs &c, char x, char y)
+constexpr void halve(Costs &c, char x, char y)
 {
     const int i = letter(x), j = letter(y);
     if (i >= 0 && j >= 0 && i != j)
         c.substitution[i][j] = c.substitution[j][i] = kHalf;
 }
 
-Costs makeCosts()
+constexpr Costs makeCosts()
 {
     Costs c{};
     for (int a = 0; a < 26; ++a) {
@@ -77,11 +77,10 @@ Costs makeCosts()
     return c;
 }
 
-const Costs &costs()
-{
-    static const Costs c = makeCosts();
-    return c;
-}
+// Made at compile time: the scan's slip checks read it with no first-use guard.
+constexpr Costs kCosts = makeCosts();
+
+constexpr const Costs &costs() { return kCosts; }
 
 // Key letters are a-z; anything else (a digit) costs a whole edit.
 int indelCost(const Costs &c, char x)

@@ -1,8 +1,42 @@
 #include "match/Words.h"
 
+#include <array>
+
 #include "text/Charset.h"
 
 namespace veskor::match {
+
+namespace {
+
+// A byte's folded letters, first 0 for a byte that is no letter or digit:
+// one table read per byte of every text scored.
+struct FoldedByte {
+    text::Byte first, second;
+};
+
+constexpr std::array<FoldedByte, 256> makeFolds()
+{
+    std::array<FoldedByte, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<text::Byte>(i);
+        if (text::isAlnum(c))
+            t[i] = {text::isDigit(c) ? c : text::foldBase(c), text::foldSecond(c)};
+    }
+    return t;
+}
+
+constexpr std::array<FoldedByte, 256> kFolds = makeFolds();
+
+constexpr bool everyLetterFolds()
+{
+    for (int i = 0; i < 256; ++i)
+        if (text::isAlnum(static_cast<text::Byte>(i)) && kFolds[i].first == 0)
+            return false;
+    return true;
+}
+static_assert(everyLetterFolds());
+
+}  // namespace
 
 void splitWords(const char *text, Words &out)
 {
@@ -12,7 +46,7 @@ void splitWords(const char *text, Words &out)
     out.hasDigits = false;
     int f = 0, at = 0;
     while (at < kMaxTextBytes && p[at] && out.count < kMaxWords) {
-        if (!text::isAlnum(p[at])) {
+        if (!kFolds[p[at]].first) {
             ++at;
             continue;
         }
@@ -20,15 +54,15 @@ void splitWords(const char *text, Words &out)
         w.folded = static_cast<short>(f);
         w.raw = static_cast<short>(at);
         int length = 0;
-        for (; at < kMaxTextBytes && text::isAlnum(p[at]); ++at) {
-            const Byte c = p[at];
-            out.hasDigits = out.hasDigits || text::isDigit(c);
-            const Byte first = text::isDigit(c) ? c : text::foldBase(c);
-            const Byte second = text::foldSecond(c);
+        for (; at < kMaxTextBytes; ++at) {
+            const FoldedByte c = kFolds[p[at]];
+            if (!c.first)
+                break;
+            out.hasDigits = out.hasDigits || text::isDigit(c.first);
             if (length < kMaxWordChars)
-                out.folded[f + length++] = static_cast<char>(first);
-            if (second && length < kMaxWordChars)
-                out.folded[f + length++] = static_cast<char>(second);
+                out.folded[f + length++] = static_cast<char>(c.first);
+            if (c.second && length < kMaxWordChars)
+                out.folded[f + length++] = static_cast<char>(c.second);
         }
         w.length = static_cast<short>(length);
         w.numeric = true;

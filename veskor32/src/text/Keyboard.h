@@ -5,14 +5,17 @@
 
 namespace veskor::text {
 
+namespace detail {
+inline constexpr const char *kKeyboardNeighbours[26] = {
+    "qwsz", "vghn", "xdfv", "serfcx", "wsdrz", "drtgvc", "ftyhbv", "gyujnbz", "ujko", "huikmn",
+    "jiolm", "kopm", "njkl", "bhjm", "iklp", "olm", "wasz", "edft", "awedxzq", "rfgyz",
+    "yhji", "cfgb", "qasezx", "zsdcw", "tghuxa", "asxtuhwe"};
+}  // namespace detail
+
 // Lower-case ASCII letter in, its neighbours out; "" for anything else.
-inline const char *keyboardNeighbours(char c)
+constexpr const char *keyboardNeighbours(char c)
 {
-    static const char *const table[26] = {
-        "qwsz", "vghn", "xdfv", "serfcx", "wsdrz", "drtgvc", "ftyhbv", "gyujnbz", "ujko", "huikmn",
-        "jiolm", "kopm", "njkl", "bhjm", "iklp", "olm", "wasz", "edft", "awedxzq", "rfgyz",
-        "yhji", "cfgb", "qasezx", "zsdcw", "tghuxa", "asxtuhwe"};
-    return c >= 'a' && c <= 'z' ? table[c - 'a'] : "";
+    return c >= 'a' && c <= 'z' ? detail::kKeyboardNeighbours[c - 'a'] : "";
 }
 
 }  // namespace veskor::text

@@ -1,10 +1,7 @@
-#include "match/Relations.h"
+#include "RelationsBuilder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -26,18 +23,6 @@ constexpr int kForenames = 12;
 // forename this close are marked as two people.
 constexpr float kLookAlike = 0.5f;
 constexpr size_t kShortKey = 4;
-
-struct Holder {
-    std::atomic<const Relations *> loaded{nullptr};
-    std::unique_ptr<Relations> owned;
-    std::mutex mutex;
-};
-
-Holder &holder()
-{
-    static Holder h;
-    return h;
-}
 
 // The key word GeneratePHK writes for a one-word form, folded as scoring folds
 // it; empty for forms that key to several words, unless joined: then their
@@ -78,7 +63,7 @@ float alike(const std::string &a, const Prepared &b)
 std::uint64_t hashOf(const std::string &k) { return Relations::hashOf(k.data(), static_cast<int>(k.size())); }
 
 // Pass 0: the names every form stands for; pass 1: look-alikes of the other gender.
-void addLanguage(Relations &r, Lang lang, int pass)
+void addLanguage(RelationsBuilder &r, Lang lang, int pass)
 {
     const dict::Dictionary &names = dict::dictionary(lang, kForenames);
     struct Named {
@@ -231,7 +216,7 @@ constexpr size_t kMinSlipKey = 3;
 // Pass 2: every one-word form's slipped spellings whose keys fall apart from
 // the name's key (a rule that no longer fires, a nickname no longer expanded).
 // A slip that spells another known name's key is that name, not a slip.
-void addSlips(Relations &r, Lang lang)
+void addSlips(RelationsBuilder &r, Lang lang)
 {
     const dict::Dictionary &names = dict::dictionary(lang, kForenames);
     const phonetic::Encoder &encoder = phonetic::encoderFor(lang);
@@ -281,15 +266,7 @@ void addSlips(Relations &r, Lang lang)
 
 }  // namespace
 
-std::uint64_t Relations::hashOf(const char *folded, int length)
-{
-    std::uint64_t h = 14695981039346656037ull;
-    for (int i = 0; i < length; ++i)
-        h = (h ^ static_cast<unsigned char>(folded[i])) * 1099511628211ull;
-    return h | 1u;
-}
-
-std::uint64_t Relations::pairKey(std::uint64_t a, std::uint64_t b)
+std::uint64_t RelationsBuilder::pairKey(std::uint64_t a, std::uint64_t b)
 {
     if (a > b) {
         const std::uint64_t t = a;
@@ -299,7 +276,7 @@ std::uint64_t Relations::pairKey(std::uint64_t a, std::uint64_t b)
     return ((a * 0x9E3779B97F4A7C15ull) ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2))) | 1u;
 }
 
-Relation Relations::between(std::uint64_t a, std::uint64_t b) const
+Relation RelationsBuilder::between(std::uint64_t a, std::uint64_t b) const
 {
     if (keys_.empty())
         return Relation::None;
@@ -312,10 +289,10 @@ Relation Relations::between(std::uint64_t a, std::uint64_t b) const
     }
 }
 
-void Relations::add(const std::string &wordA, const std::string &wordB, Relation r)
+void RelationsBuilder::add(const std::string &wordA, const std::string &wordB, Relation r)
 {
-    const std::uint64_t a = hashOf(wordA.data(), static_cast<int>(wordA.size()));
-    const std::uint64_t b = hashOf(wordB.data(), static_cast<int>(wordB.size()));
+    const std::uint64_t a = Relations::hashOf(wordA.data(), static_cast<int>(wordA.size()));
+    const std::uint64_t b = Relations::hashOf(wordB.data(), static_cast<int>(wordB.size()));
     const std::uint64_t k = pairKey(a, b);
     if (const Relation known = between(a, b); known != Relation::None) {
         // The first relation found wins (a nickname before a look-alike), but
@@ -338,25 +315,33 @@ void Relations::add(const std::string &wordA, const std::string &wordB, Relation
     keys_[i] = k;
     values_[i] = r;
     ++used_;
-    pairs_.emplace_back(a, b);
+    pairs.emplace_back(a, b);
     pairFirsts_.emplace_back(wordA.empty() ? '\0' : wordA[0], wordB.empty() ? '\0' : wordB[0]);
     for (const std::string *w : {&wordA, &wordB}) {
-        const std::uint32_t bit = signature(w->data(), static_cast<int>(w->size()));
-        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        const std::uint32_t bit = Relations::signature(w->data(), static_cast<int>(w->size()));
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 }
 
-void Relations::addName(const std::string &word) { names_.push_back(hashOf(word.data(), static_cast<int>(word.size()))); }
-
-void Relations::index()
+void RelationsBuilder::addName(const std::string &word)
 {
-    std::sort(names_.begin(), names_.end());
-    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+    names.push_back(Relations::hashOf(word.data(), static_cast<int>(word.size())));
+}
+
+void RelationsBuilder::index()
+{
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     // (word, partner) both ways, sorted by word: each word's partners lie together.
+    struct Partner {
+        std::uint64_t word;
+        Relation relation;
+        char first;  // the partner's first folded letter
+    };
     std::vector<std::pair<std::uint64_t, Partner>> all;
-    all.reserve(pairs_.size() * 2);
-    for (size_t k = 0; k < pairs_.size(); ++k) {
-        const auto [a, b] = pairs_[k];
+    all.reserve(pairs.size() * 2);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const auto [a, b] = pairs[k];
         const Relation r = between(a, b);
         all.push_back({a, {b, r, pairFirsts_[k].second}});
         all.push_back({b, {a, r, pairFirsts_[k].first}});
@@ -367,49 +352,45 @@ void Relations::index()
     size_t words = 0;
     for (size_t k = 0; k < all.size(); ++k)
         words += k == 0 || all[k].first != all[k - 1].first;
-    size_t slots = 16;
-    while (slots < words * 2)
-        slots *= 2;
-    partnerSlots_.assign(slots, Slot{});
-    partners_.clear();
-    partners_.reserve(all.size());
+    // At most two thirds full: most lookups are of words that have no slot.
+    size_t slotCount = 16;
+    while (slotCount * 2 < words * 3)
+        slotCount *= 2;
+    slots.assign(slotCount * Relations::kSlotWords, 0);
+    partnerWords.clear();
+    partnerRelations.clear();
     for (size_t k = 0; k < all.size();) {
         const std::uint64_t word = all[k].first;
-        const auto first = static_cast<std::uint32_t>(partners_.size());
+        const auto first = static_cast<std::uint32_t>(partnerWords.size());
         std::uint64_t bloom = 0;
         std::uint32_t letters = 0;
         bool apart = false;
         for (; k < all.size() && all[k].first == word; ++k) {
-            partners_.push_back(all[k].second);
+            partnerWords.push_back(all[k].second.word);
+            partnerRelations.push_back(static_cast<std::uint8_t>(all[k].second.relation));
             bloom |= std::uint64_t{1} << (all[k].second.word & 63);
-            letters |= 1u << letterBit(all[k].second.first);
+            letters |= 1u << Relations::letterBit(all[k].second.first);
             apart |= holdsApart(all[k].second.relation);
         }
-        size_t i = word & (slots - 1);
-        while (partnerSlots_[i].word != 0)
-            i = (i + 1) & (slots - 1);
-        partnerSlots_[i] = {word, first, static_cast<std::uint32_t>(partners_.size()) - first, bloom, letters, apart};
+        size_t i = word & (slotCount - 1);
+        while (slots[i * Relations::kSlotWords] != 0)
+            i = (i + 1) & (slotCount - 1);
+        std::uint64_t *s = slots.data() + i * Relations::kSlotWords;
+        const auto count = static_cast<std::uint64_t>(partnerWords.size() - first);
+        s[0] = word;
+        s[1] = bloom;
+        s[2] = first | count << 32;
+        s[3] = letters | (apart ? Relations::kApartBit : 0);
     }
-    pairs_.clear();
-    pairs_.shrink_to_fit();
-    pairFirsts_.clear();
-    pairFirsts_.shrink_to_fit();
 }
 
-Relations::Partners Relations::partnersOf(std::uint64_t word) const
+Relations RelationsBuilder::view() const
 {
-    if (partnerSlots_.empty() || word == 0)
-        return {};
-    for (size_t i = word & (partnerSlots_.size() - 1);; i = (i + 1) & (partnerSlots_.size() - 1)) {
-        const Slot &s = partnerSlots_[i];
-        if (s.word == 0)
-            return {};
-        if (s.word == word)
-            return {partners_.data() + s.first, static_cast<int>(s.count), s.bloom, s.firstLetters, s.apart};
-    }
+    return Relations(Relations::Tables{filter.data(), names.data(), names.size(), partnerWords.data(),
+                                       partnerRelations.data(), slots.data(), slots.size() / Relations::kSlotWords});
 }
 
-void Relations::grow()
+void RelationsBuilder::grow()
 {
     std::vector<std::uint64_t> oldKeys = std::move(keys_);
     std::vector<Relation> oldValues = std::move(values_);
@@ -427,35 +408,17 @@ void Relations::grow()
     }
 }
 
-const Relations &relations()
+void buildRelations(RelationsBuilder &r)
 {
-    Holder &h = holder();
-    if (const Relations *r = h.loaded.load(std::memory_order_acquire))
-        return *r;
-    std::lock_guard lock(h.mutex);
-    if (!h.owned) {
-        auto r = std::make_unique<Relations>();
-        // Nicknames of every language first, then the look-alikes, then the
-        // slips: a pair that is one name somewhere is never held apart, and
-        // two people are never taken for a slip.
-        for (int pass = 0; pass < 2; ++pass)
-            for (int code = 1; code <= 5; ++code)
-                addLanguage(*r, langFrom(code), pass);
+    // Nicknames of every language first, then the look-alikes, then the
+    // slips: a pair that is one name somewhere is never held apart, and
+    // two people are never taken for a slip.
+    for (int pass = 0; pass < 2; ++pass)
         for (int code = 1; code <= 5; ++code)
-            addSlips(*r, langFrom(code));
-        r->index();
-        h.owned = std::move(r);
-        h.loaded.store(h.owned.get(), std::memory_order_release);
-    }
-    return *h.owned;
-}
-
-void releaseRelations()
-{
-    Holder &h = holder();
-    std::lock_guard lock(h.mutex);
-    h.loaded.store(nullptr, std::memory_order_release);
-    h.owned.reset();
+            addLanguage(r, langFrom(code), pass);
+    for (int code = 1; code <= 5; ++code)
+        addSlips(r, langFrom(code));
+    r.index();
 }
 
 }  // namespace veskor::match
