@@ -203,6 +203,24 @@ QString levelText(int language, Field field, int level, int levels, bool swapped
     return words;
 }
 
+QString modelNotice(const dedupe::Model &model, int language)
+{
+    QStringList notices;
+    if (model.check != dedupe::ModelSound) {
+        const QString field = model.checkField >= 0 && model.checkField < dedupe::FieldCount
+                                  ? CatalogueText(language, kFieldKeys[model.checkField])
+                                  : QString();
+        const QString failed = model.check == dedupe::ModelNotSettled         ? CatalogueText(language, 351)
+                               : model.check == dedupe::ModelAgreementAgainst ? CatalogueText(language, 352).arg(field)
+                               : model.check == dedupe::ModelLevelsInverted   ? CatalogueText(language, 353).arg(field)
+                                                                              : CatalogueText(language, 354);
+        notices.append(CatalogueText(language, 350).arg(failed));
+    }
+    if (model.households)
+        notices.append(CatalogueText(language, 355));
+    return notices.join(u'\n');
+}
+
 QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Model &model,
                                 const dedupe::ScoredPair &pair, int language)
 {

@@ -401,9 +401,12 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
         m_columnsSized = true;
     }
 
-    m_summary->setText(groups == 0 ? text(194)
-                                   : text(302).arg(locale.toString(groups), locale.toString(m_model->memberCount()),
-                                                   locale.toString(m_list.records.size())));
+    QString summary = groups == 0 ? text(194)
+                                  : text(302).arg(locale.toString(groups), locale.toString(m_model->memberCount()),
+                                                  locale.toString(m_list.records.size()));
+    if (const QString notice = modelNotice(m_result.model, m_language); !notice.isEmpty())
+        summary += u'\n' + notice;
+    m_summary->setText(summary);
     QModelIndex select = keepMember >= 0 ? m_model->indexOfMember(keepMember) : QModelIndex();
     if (!select.isValid() && groups > 0)
         select = m_model->index(qBound(0, keepCluster, groups - 1), 0);
@@ -474,6 +477,9 @@ void TfrmListDupes::fillEvidence()
         headers[1] += QLatin1Char(' ') + m_list.records.at(pair.a).id;
         headers[2] += QLatin1Char(' ') + m_list.records.at(pair.b).id;
         QList<QTreeWidgetItem *> items;
+        // Identity-grade evidence overrules the fields' weights: said first.
+        if (pair.identity)
+            items.append(new QTreeWidgetItem({text(356)}));
         for (const EvidenceRow &row : evidenceRows(m_list, m_result.model, pair, m_language)) {
             auto *item = new QTreeWidgetItem({row.name, row.valueA, row.valueB, row.level, row.weight, row.reason});
             for (int col : {1, 2, 3, 5})
@@ -485,6 +491,8 @@ void TfrmListDupes::fillEvidence()
             items.append(item);
         }
         m_evidence->addTopLevelItems(items);
+        if (pair.identity)
+            m_evidence->setFirstColumnSpanned(0, {}, true);
     }
     m_evidence->setHeaderLabels(headers);
     m_evidence->header()->resizeSections(QHeaderView::ResizeToContents);

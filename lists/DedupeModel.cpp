@@ -425,8 +425,9 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
         // Converged when a round moves nothing, floors included: measured
         // before them, a level held at its floor seems to move every round.
         const auto mBefore = model.m;
-        double change = std::abs(matches / all - model.prior) / std::max(model.prior, 1.0 / all);
+        const double priorBefore = model.prior;
         model.prior = std::clamp(matches / all, 1.0 / all, most);
+        double change = std::abs(model.prior - priorBefore) / priorBefore;
         const auto uBefore = model.u;
         uWithoutDuplicates(agreeingMatches, matches);
         for (int f = 0; f < FieldCount; ++f)

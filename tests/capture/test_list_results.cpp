@@ -511,6 +511,29 @@ private slots:
         engine.finish();
     }
 
+    // A list of families at home: the window says places shared by one
+    // family are not counted; a copy that moved keeps both names and its
+    // date of birth, which makes it one person whatever else differs, and
+    // the evidence says so first. In English and German.
+    void householdsAndIdentityAreSaid()
+    {
+        SearchedList p(QStringLiteral(TARNWICK_FIXTURES "/households.csv"));
+        TfrmListDupes &d = *p.dialog;
+        QVERIFY2(clusterIds(d).contains(QStringLiteral("1,51")), qPrintable(clusterIds(d).join(u' ')));
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("1,2")));  // husband and wife
+        QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
+        for (const int language : {1, 3}) {
+            d.applyLanguage(language);
+            const QStringList summary = child<QLabel>(&d, "lblSummary")->text().split(u'\n');
+            QCOMPARE(summary.size(), 2);
+            QCOMPARE(summary[1], CatalogueText(language, 355));
+            clickMember(d.tvClusters(), QStringLiteral("51"));
+            QVERIFY(evidence->topLevelItemCount() > 1);
+            QCOMPARE(evidence->topLevelItem(0)->text(0), CatalogueText(language, 356));
+            QVERIFY(evidence->isFirstColumnSpanned(0, {}));
+        }
+    }
+
     void aFileWithNoContactLeavesTheListAsItWas_data()
     {
         QTest::addColumn<QString>("file");

@@ -319,6 +319,46 @@ private slots:
                  engine.normalise(u"Pepe"_qs, 1, ElementGroup::Name) == engine.normalise(u"Pepe"_qs, 5, ElementGroup::Name));
         QCOMPARE(prepared.contacts[0].firstNameKey[1], prepared.contacts[1].firstNameKey[1]);
     }
+
+    // A model that learns what cannot be (a town that differs weighing more
+    // than one that agrees: here every pair whose names agree lives elsewhere)
+    // is not used: the fallback's fixed agreement rates are, only the prior
+    // is learnt, and the check that failed is named. A sound list passes.
+    void aModelThatFailsItsChecksFallsBack_data()
+    {
+        QTest::addColumn<bool>("inverted");
+        QTest::newRow("town that differs among duplicates") << true;
+        QTest::newRow("a sound list") << false;
+    }
+    void aModelThatFailsItsChecksFallsBack()
+    {
+        QFETCH(bool, inverted);
+        Model model;
+        model.levels = kLevels;
+        for (int f = 0; f < FieldCount; ++f) {
+            const int last = kLevels[size_t(f)] - 1;
+            for (int l = 0; l <= last; ++l)
+                model.u[size_t(f)][size_t(l)] = l == 0 ? 0.001 : l == last ? 0.999 - 0.001 * (last - 1) : 0.001;
+        }
+        model.u[Town] = {0.5, 0.01, 0.49};
+        auto pattern = [](std::int8_t names, std::int8_t town) {
+            std::array<std::int8_t, FieldCount> level;
+            level.fill(kMissing);
+            level[FirstName] = level[Surname] = names;
+            level[Town] = town;
+            return withLearnable(packLevels(level), (1u << FieldCount) - 1);
+        };
+        PatternCounts blocked;
+        blocked[pattern(0, inverted ? 2 : 0)] = 1000;
+        blocked[pattern(4, inverted ? 0 : 2)] = 5000;
+        learnM(model, blocked, 20000);
+        QCOMPARE(model.check, int(inverted ? ModelLevelsInverted : ModelSound));
+        QCOMPARE(model.checkField, inverted ? int(Town) : -1);
+        if (inverted) {
+            QCOMPARE(model.m[Town][0], 0.8 / (0.8 + 0.1 + 0.05));  // the starting rates
+            QVERIFY(model.prior > 0);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDedupeCompare)
