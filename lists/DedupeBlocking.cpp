@@ -51,8 +51,10 @@ constexpr std::array<std::uint32_t, 18> kPassFields = {
     bit(Address) | bit(Town),                     // 7
     bit(DateOfBirth),                             // 8
     bit(Telephone),                               // 9
-    bit(Email),                                   // 10
-    bit(Email),                                   // 11
+    // An e-mail address is mostly written from the names: choosing pairs by
+    // it chooses them by their names too.
+    bit(Email) | bit(FirstName) | bit(Surname),   // 10
+    bit(Email) | bit(FirstName) | bit(Surname),   // 11 the part before @
     bit(Identifier),                              // 12
     bit(Company),                                 // 13
     bit(PostCode) | bit(Address),                 // 14

@@ -308,6 +308,19 @@ double nextPrior(const Model &model, const std::vector<PatternRow> &rows, double
     return std::clamp(matches / all, 1.0 / all, most);
 }
 
+// The prior over all pairs that the model's own posteriors of the blocked
+// pairs settle on, m and u held.
+void settlePrior(Model &model, const std::vector<PatternRow> &rows, double all, double most)
+{
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double next = nextPrior(model, rows, all, most);
+        const bool settled = std::abs(next - model.prior) < kConverged * model.prior;
+        model.prior = next;
+        if (settled)
+            break;
+    }
+}
+
 // Pairs alike in every field both hold, names and two more fields at least:
 // copies whatever the model says. Their number is the least the prior must
 // leave to the duplicates.
@@ -361,8 +374,6 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
 {
     const auto mStart = startingM();
     model.m = mStart;
-    // One duplicate for each contact, to start with.
-    model.prior = 1.0 / std::max(2.0, double(contacts));
     model.check = ModelSound;
     model.checkField = -1;
     std::vector<PatternRow> rows;
@@ -376,14 +387,16 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
         rows.push_back({unpackLevels(key), learnableOf(key), double(count)});
         total += double(count);
     }
-    if (rows.empty())
-        return;
     // u is that of any two contacts, so the prior is too: the share of
     // duplicates among all pairs of the list. A blocked pair's levels are what
     // blocked it, so its odds are those of any pair with its levels. All
     // duplicates are taken to be among the blocked pairs.
     const double all = std::max(1.0, 0.5 * double(contacts) * double(contacts - 1));
     const double most = std::min(0.999, total / all);
+    // One duplicate for each contact, to start with.
+    model.prior = std::min(most, 1.0 / std::max(2.0, double(contacts)));
+    if (rows.empty())
+        return;
     // u as the list's pairs give it, duplicates among them. Agreement among
     // different people is what is left once the duplicates' own agreement is
     // taken out: never more than that, and in a small list, where a few
@@ -401,14 +414,18 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
                 model.u[size_t(f)][size_t(l)] = uAll[size_t(f)][size_t(l)] * scale;
         }
     };
+    // The starting rates count as one duplicate pair for each contact: a
+    // list must show more than that to move them. Blocked pairs hold other
+    // likenesses than copies (people of one family name, one town, one first
+    // name), and a few copies among many such pairs would otherwise teach that
+    // duplicates are whoever shares a block.
+    const double startWeight = std::max(kPseudoPairs, double(contacts));
     for (model.iterations = 1; model.iterations <= kMaxIterations; ++model.iterations) {
         std::array<double, FieldCount> agreeingMatches{};
-        // Each field's duplicates start from kPseudoPairs pairs as the
-        // starting values say, so that a field few pairs can teach keeps them.
         std::array<std::array<double, kMaxLevels>, FieldCount> mSum{};
         for (int f = 0; f < FieldCount; ++f)
             for (int l = 0; l < kLevels[size_t(f)]; ++l)
-                mSum[size_t(f)][size_t(l)] = kPseudoPairs * mStart[size_t(f)][size_t(l)];
+                mSum[size_t(f)][size_t(l)] = startWeight * mStart[size_t(f)][size_t(l)];
         const Weights weight = weightsOf(model);
         const double priorBits = priorBitsOf(model.prior);
         double matches = 0;
@@ -464,15 +481,8 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
     model.m = mStart;
     model.u = uAll;
     model.prior = std::min(most, 1.0 / std::max(2.0, double(contacts)));
-    for (int i = 0; i < kMaxIterations; ++i) {
-        const double next = nextPrior(model, rows, all, most);
-        const bool settled = std::abs(next - model.prior) < kConverged * model.prior;
-        model.prior = next;
-        if (settled)
-            break;
-    }
+    settlePrior(model, rows, all, most);
 }
-
 
 double heldWeight(const Model &model, int field, int level) { return weightsOf(model)[size_t(field)][size_t(level)]; }
 

@@ -9,7 +9,11 @@
 // chance. m and the prior are learnt by expectation-maximisation over the
 // blocked pairs, and a field's m only from pairs that some key not made of
 // that field brought together (a pair blocked on its surname alone agrees on
-// it by selection). The probabilities are those of a compared pair.
+// it by selection). The starting rates of m count as one duplicate pair for
+// each contact, so that the other likenesses blocked pairs hold (one family
+// name, one town) cannot teach that duplicates are whoever shares a block.
+// The prior is the share of duplicates among all pairs of the list, as u is
+// that of any two contacts.
 //
 // After learning the model is checked (ModelCheck): exact agreement on a
 // field random pairs rarely share must be evidence for, agreement must weigh

@@ -17,6 +17,7 @@ namespace tarnwick::dedupe {
 namespace {
 
 constexpr qint64 kRandomPairs = 200'000;
+constexpr size_t kLearnPairs = 1'000'000;
 constexpr std::uint64_t kSeed = 0x7A17'0C0F'FEE5'EEDull;
 constexpr std::uint64_t kSwappedBit = std::uint64_t(1) << 63;
 // Two generations of one name: never one person, and nothing to learn from.
@@ -92,7 +93,7 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
 // Model-level pattern counts of the compared pairs' levels (those held apart
 // teach the model nothing).
 bool countPatterns(const std::vector<std::uint64_t> &levels, const std::vector<std::uint32_t> &learnable,
-                   bool households, int threads, Progress &progress, PatternCounts &counts)
+                   qint64 weight, bool households, int threads, Progress &progress, PatternCounts &counts)
 {
     std::vector<PatternCounts> perThread(static_cast<size_t>(std::max(1, threads)));
     progress.total += qint64(levels.size());
@@ -100,8 +101,8 @@ bool countPatterns(const std::vector<std::uint64_t> &levels, const std::vector<s
             PatternCounts &c = perThread[size_t(th)];
             for (qint64 k = b; k < e; ++k)
                 if (const std::uint64_t packed = levels[size_t(k)]; !(packed & kApartBit))
-                    ++c[withLearnable(packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households)),
-                                      learnable[size_t(k)])];
+                    c[withLearnable(packLevels(modelLevels(unpackLevels(packed & ~kFlagBits), households)),
+                                    learnable[size_t(k)])] += weight;
         }))
         return false;
     for (const PatternCounts &c : perThread)
@@ -152,8 +153,21 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
     PatternCounts sampled, blockedCounts;
     if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
         return cancelled();
-    const std::vector<std::uint32_t> learnable = learnableFields(prepared, blocked, threads, progress);
-    if (progress.cancel || !countPatterns(levels, learnable, households, threads, progress, blockedCounts))
+    // The model learns from an even sample of the blocked pairs where they
+    // are many: a million pairs tell the few dozen rates apart as well as all.
+    const size_t stride = (blocked.size() + kLearnPairs - 1) / kLearnPairs;
+    std::vector<std::uint64_t> sampledPairs, sampledLevels;
+    if (stride > 1)
+        for (size_t k = 0; k < blocked.size(); k += stride) {
+            sampledPairs.push_back(blocked[k]);
+            sampledLevels.push_back(levels[k]);
+        }
+    const auto &learnPairs = stride > 1 ? sampledPairs : blocked;
+    const auto &learnLevels = stride > 1 ? sampledLevels : levels;
+    const std::vector<std::uint32_t> learnable = learnableFields(prepared, learnPairs, threads, progress);
+    if (progress.cancel
+        || !countPatterns(learnLevels, learnable, qint64(std::max<size_t>(1, stride)), households, threads, progress,
+                          blockedCounts))
         return cancelled();
     result.model = uFromList(prepared, sampled);
     result.model.households = households;

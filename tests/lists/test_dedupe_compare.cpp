@@ -349,8 +349,8 @@ private slots:
             return withLearnable(packLevels(level), (1u << FieldCount) - 1);
         };
         PatternCounts blocked;
-        blocked[pattern(0, inverted ? 2 : 0)] = 1000;
-        blocked[pattern(4, inverted ? 0 : 2)] = 5000;
+        blocked[pattern(0, inverted ? 2 : 0)] = 100000;
+        blocked[pattern(4, inverted ? 0 : 2)] = 500000;
         learnM(model, blocked, 20000);
         QCOMPARE(model.check, int(inverted ? ModelLevelsInverted : ModelSound));
         QCOMPARE(model.checkField, inverted ? int(Town) : -1);
