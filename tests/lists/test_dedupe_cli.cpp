@@ -90,6 +90,7 @@ private slots:
         write(m_dir.filePath(u"empty.csv"_qs), "");
         write(m_dir.filePath(u"binary.csv"_qs), QByteArray("PK\x03\x04\0\0\x01\x02", 8));
         write(m_dir.filePath(u"noheader.csv"_qs), "1,2,3\n4,5,6\n");
+        QVERIFY(QDir(m_dir.path()).mkdir(u"adir"_qs));
         // Other names of the list, and a link to an output not yet written.
         QVERIFY(QFile::link(u"good.csv"_qs, m_dir.filePath(u"list-link.csv"_qs)));
         QCOMPARE(::link(QFile::encodeName(m_dir.filePath(u"good.csv"_qs)).constData(),
@@ -108,7 +109,8 @@ private slots:
         QTest::newRow("no arguments") << QStringList() << 2 << u"no list given"_qs;
         QTest::newRow("no golden") << QStringList{u"good.csv"_qs, u"--report"_qs, u"r.csv"_qs} << 2
                                    << u"both --report and --golden"_qs;
-        QTest::newRow("threshold too high") << QStringList{u"good.csv"_qs, u"--threshold"_qs, u"2"_qs} + out << 2
+        // Above 1 a threshold is a percentage (2 is 2 %): too high is above 100.
+        QTest::newRow("threshold too high") << QStringList{u"good.csv"_qs, u"--threshold"_qs, u"101"_qs} + out << 2
                                             << u"--threshold"_qs;
         QTest::newRow("threshold not a number") << QStringList{u"good.csv"_qs, u"--threshold"_qs, u"half"_qs} + out
                                                 << 2 << u"--threshold"_qs;
@@ -152,7 +154,11 @@ private slots:
                                        << u"--lang takes 1"_qs;
         QTest::newRow("language nan") << QStringList{u"good.csv"_qs, u"--lang"_qs, u"nan"_qs} + out << 2
                                       << u"--lang takes 1"_qs;
-        QTest::newRow("missing file") << QStringList{u"nowhere.csv"_qs} + out << 3 << u"nowhere.csv"_qs;
+        QTest::newRow("missing file") << QStringList{u"nowhere.csv"_qs} + out << 3
+                                      << u"tarnwick-dedupe: Cannot open file nowhere.csv\n"_qs;
+        QTest::newRow("a folder") << QStringList{u"adir"_qs} + out << 3 << u"adir is a folder, not a contact list"_qs;
+        QTest::newRow("threshold 0%") << QStringList{u"good.csv"_qs, u"--threshold"_qs, u"0%"_qs} + out << 2
+                                      << u"--threshold"_qs;
         QTest::newRow("empty file") << QStringList{u"empty.csv"_qs} + out << 3 << u"empty"_qs;
         QTest::newRow("not a text file") << QStringList{u"binary.csv"_qs} + out << 3 << u"CSV"_qs;
         QTest::newRow("no header") << QStringList{u"noheader.csv"_qs} + out << 3 << u"header"_qs;
@@ -169,8 +175,14 @@ private slots:
         const Run r = run(args, m_dir.path());
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
-        if (code == 2)
+        if (code == 2) {
             QVERIFY(r.err.contains(u"usage: tarnwick-dedupe"_qs));
+            // The usage line names every option the tool takes.
+            const QString usage = r.err.mid(r.err.indexOf(u"usage:"_qs)).section(u"  --"_qs, 0, 0);
+            for (const char *option : {"--report", "--golden", "--threshold", "--threads", "--pairs", "--lang",
+                                       "--model", "--all-pairs"})
+                QVERIFY2(usage.contains(QLatin1String(option)), option);
+        }
         // A refused run writes nothing, the list least of all.
         QCOMPARE(read(m_dir.filePath(u"good.csv"_qs)), kGood);
         if (code != 0)
@@ -308,6 +320,40 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(QFile::exists(dir.filePath(u"g.csv"_qs)), code == 0);
         QCOMPARE(QFile::exists(dir.filePath(u"r.csv"_qs)), code == 0);
+    }
+
+    // The window's slider speaks percent: 50 and 50% are its 50 %.
+    void thresholdAsProbabilityOrPercent_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("probability") << u"0.5"_qs << u"0.5"_qs;
+        QTest::newRow("percent") << u"50"_qs << u"0.5"_qs;
+        QTest::newRow("percent sign") << u"50%"_qs << u"0.5"_qs;
+        QTest::newRow("one percent") << u"1%"_qs << u"0.01"_qs;
+        QTest::newRow("certainty") << u"1"_qs << u"1"_qs;
+        QTest::newRow("hundred percent") << u"100"_qs << u"1"_qs;
+    }
+    void thresholdAsProbabilityOrPercent()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, read);
+        const Run r = run({u"good.csv"_qs, u"--report"_qs, u"tr.csv"_qs, u"--golden"_qs, u"tg.csv"_qs,
+                           u"--threshold"_qs, given},
+                          m_dir.path());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(u" at or above "_qs + read + u" ("_qs), qPrintable(r.out));
+    }
+
+    // A spreadsheet's Unicode text saved without its byte order mark.
+    void unicodeTextWithoutBom()
+    {
+        QStringEncoder utf16(QStringConverter::Utf16LE);
+        write(m_dir.filePath(u"utf16.csv"_qs), utf16(QString::fromUtf8(kGood)));
+        const Run r = run({u"utf16.csv"_qs, u"--report"_qs, u"ur.csv"_qs, u"--golden"_qs, u"ug.csv"_qs}, m_dir.path());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(u"contacts     3"_qs), qPrintable(r.err));
+        QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
     }
 
     void singleContact()

@@ -28,10 +28,11 @@ constexpr int kRejectionsShown = 10;
 
 const char kUsage[] =
     "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
-    "                       [--pairs P.csv] [--lang 1-5]\n"
+    "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs]\n"
     "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
     "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
-    "  --threshold P    probability (0-1] at which two contacts are the same person (default 0.5)\n"
+    "  --threshold P    probability (0-1], or percent (50 or 50%), at which two contacts are the same\n"
+    "                   person (default 0.5)\n"
     "  --threads N      threads to search on (default and most: all cores)\n"
     "  --pairs P.csv    every pair kept: ID a, ID b, probability, the level of each field\n"
     "  --lang 1-5       engine language: 1 English 2 French 3 German 4 Italian 5 Spanish (default 1)\n"
@@ -133,9 +134,12 @@ QString parse(const QStringList &args, Options &o)
         else if (a == u"--pairs")
             o.pairs = v;
         else if (a == u"--threshold") {
-            if (!number(v, x) || !(x > 0.0 && x <= 1.0))
-                return QStringLiteral("--threshold takes a probability above 0 and at most 1, not %1").arg(v);
-            o.threshold = x;
+            // 50 and 50% are the window's 50 %; 0.5 is a probability.
+            const bool percent = v.endsWith(u'%');
+            if (!number(percent ? v.chopped(1) : v, x) || !(x > 0.0 && x <= 100.0))
+                return QStringLiteral("--threshold takes a probability above 0 and at most 1, or a percentage, not %1")
+                    .arg(v);
+            o.threshold = percent || x > 1.0 ? x / 100.0 : x;
         } else if (a == u"--threads") {
             if (!wholeNumber(v, 1, 256, o.threads))
                 return QStringLiteral("--threads takes a whole number from 1 to 256, not %1").arg(v);
@@ -265,11 +269,18 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     if (o.threads == 0)
         o.threads = int(std::max(1u, std::thread::hardware_concurrency()));
 
+    if (QFileInfo(o.list).isDir()) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1 is a folder, not a contact list\n").arg(o.list));
+        return BadList;
+    }
     ContactList file;
     try {
         file = readContactList(o.list, &engine, o.language);
     } catch (const ListProblem &p) {
-        print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, listProblemText(kEnglish, p)));
+        // "Cannot open file x.csv" names the file itself.
+        const QString text = listProblemText(kEnglish, p);
+        print(err, p.key() == ListCannotRead ? QStringLiteral("tarnwick-dedupe: %1\n").arg(text)
+                                             : QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, text));
         return BadList;
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, f.message()));
