@@ -65,7 +65,8 @@ struct FileIdentity {
 
 FileIdentity identify(const QString &path)
 {
-    FileIdentity id{dedupe::resolvedFilePath(path)};
+    FileIdentity id;
+    id.path = dedupe::resolvedFilePath(path);
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         id.exists = true;
