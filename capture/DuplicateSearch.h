@@ -16,8 +16,10 @@ enum DupesOutcomeValue { DupesCancel = 0, GotoRecord = 1, IgnoreAndAdd = 2, Igno
 
 // Rows 1 to the last (the entry row included), in grid order, whose stored
 // keys score at least the threshold of every switched-on check against the
-// new keys. With the first-name check off nothing is found. `skipRow` (the
-// contact being amended, or -1) is never listed.
+// new keys. A check whose key is empty on either side is left out; a row with
+// no check left is not listed (the entry row, keyless, never is). With the
+// first-name check off nothing is found. `skipRow` (the contact being
+// amended, or -1) is never listed.
 QList<int> findDuplicateRows(Engine &engine, const TAdvStringGrid &grid, const ContactKeys &keys,
                              const DuplicateSearchOptions &options, int skipRow);
 

@@ -33,21 +33,41 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 10 < head.size();
 }
 
-// A spreadsheet's "Unicode text" is UTF-16 with a BOM; it is read as the same text in UTF-8.
+// UTF-16 saved without its BOM, known by its zero bytes: the high byte of
+// nearly every character of a contact list, so every other byte, on one side
+// only. A binary file has its zeros anywhere.
+int bomlessUtf16(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 1024) & ~qsizetype(1);
+    if (n < 4)
+        return 0;
+    qsizetype zeros[2] = {0, 0};
+    for (qsizetype i = 0; i < n; ++i)
+        zeros[i % 2] += bytes[i] == 0;
+    const qsizetype units = n / 2;
+    for (int side : {0, 1})
+        if (zeros[1 - side] * 2 >= units && zeros[side] * 20 <= units)
+            return side == 0 ? 1 : -1;  // high bytes second: little-endian
+    return 0;
+}
+
+// A spreadsheet's "Unicode text" is UTF-16, mostly with a BOM; it is read as the same text in UTF-8.
 bool fromUtf16(QByteArrayView bytes, QByteArray &utf8, QString &encoding)
 {
     QStringConverter::Encoding from;
-    if (bytes.startsWith("\xFF\xFE")) {
+    const bool littleBom = bytes.startsWith("\xFF\xFE"), bigBom = bytes.startsWith("\xFE\xFF");
+    const int bomless = littleBom || bigBom ? 0 : bomlessUtf16(bytes);
+    if (littleBom || bomless > 0) {
         from = QStringConverter::Utf16LE;
         encoding = QStringLiteral("UTF-16LE");
-    } else if (bytes.startsWith("\xFE\xFF")) {
+    } else if (bigBom || bomless < 0) {
         from = QStringConverter::Utf16BE;
         encoding = QStringLiteral("UTF-16BE");
     } else {
         return false;
     }
     QStringDecoder decoder(from, QStringConverter::Flag::Stateless);
-    utf8 = QString(decoder(bytes.sliced(2))).toUtf8();
+    utf8 = QString(decoder(bytes.sliced(bomless ? 0 : 2))).toUtf8();
     return true;
 }
 

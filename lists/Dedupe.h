@@ -205,4 +205,22 @@ QByteArray formatDeduplicated(const ListInput &list, const QList<Cluster> &clust
 // is left as it was when the write fails.
 void writeWhole(const QString &path, const QByteArray &bytes);
 
+// The file a path names once symbolic links are followed, also a link to a
+// file not yet there; absolute, its folder canonical where it exists.
+QString resolvedFilePath(const QString &path);
+
+// Whether a file can be written at `path` (its folder takes a new file, an
+// existing file there is a writable file); Failure "Cannot create file" if not.
+void checkWritable(const QString &path);
+
+// Several files that belong together: every one written, or none. Each is
+// written in full beside its target first and only then are they renamed over
+// their targets, so that a failure (Failure "Cannot create file" of its path)
+// leaves every existing file as it was. A symbolic link is followed.
+struct OutputFile {
+    QString path;
+    QByteArray bytes;
+};
+void writeAllOrNone(const QList<OutputFile> &files);
+
 }  // namespace tarnwick::dedupe

@@ -6,8 +6,17 @@
 #include "CsvWrite.h"
 #include "core/Failure.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <filesystem>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace tarnwick::dedupe {
 namespace {
@@ -66,6 +75,49 @@ QByteArray start(const QStringList &header)
     return out;
 }
 
+// Nothing there yet, or a file we may replace (never a folder).
+bool takesFile(const QString &target)
+{
+    const QFileInfo info(target);
+    return !info.exists() || (info.isFile() && info.isWritable());
+}
+
+// A new file beside `target`, opened for writing; created by us alone, with
+// the permissions a new file gets.
+bool openBeside(const QString &target, QFile &file)
+{
+    const QFileInfo t(target);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString tag = QString::number(QRandomGenerator::global()->generate(), 16);
+        file.setFileName(t.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(t.fileName(), tag)));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!file.exists())
+            return false;  // not a clash of names: the folder takes no file
+    }
+    return false;
+}
+
+// On the disk, not only in the cache, before it replaces anything.
+bool synced(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+bool renamedOver(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            error);
+    return !error;
+}
+
 }  // namespace
 
 QByteArray formatReport(const ListInput &list, const QList<ScoredPair> &pairs, const QList<Cluster> &clusters)
@@ -112,9 +164,64 @@ QByteArray formatDeduplicated(const ListInput &list, const QList<Cluster> &clust
 
 void writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Not QSaveFile: it commits a file cut short when its buffered write
+    // fails (a full disk), and the old file is gone.
+    writeAllOrNone({{path, bytes}});
+}
+
+QString resolvedFilePath(const QString &path)
+{
+    QFileInfo info(QFileInfo(path).absoluteFilePath());
+    if (info.exists())
+        return info.canonicalFilePath();
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops)
+        info.setFile(info.symLinkTarget());
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
+}
+
+void checkWritable(const QString &path)
+{
+    const QString target = resolvedFilePath(path);
+    QFile probe;
+    if (!takesFile(target) || !openBeside(target, probe))
         throw Failure::cannotCreateFile(path);
+    probe.close();
+    probe.remove();
+}
+
+void writeAllOrNone(const QList<OutputFile> &files)
+{
+    // Whatever stops the writing (a failure, memory) takes the temporary
+    // files not yet renamed with it.
+    struct Temporaries {
+        std::vector<QString> paths, targets;
+        size_t renamed = 0;
+        ~Temporaries()
+        {
+            for (size_t k = renamed; k < paths.size(); ++k)
+                QFile::remove(paths[k]);
+        }
+    } temporaries;
+    for (const OutputFile &out : files) {
+        const QString target = resolvedFilePath(out.path);
+        QFile file;
+        if (!takesFile(target) || !openBeside(target, file))
+            throw Failure::cannotCreateFile(out.path);
+        temporaries.paths.push_back(file.fileName());
+        temporaries.targets.push_back(target);
+        bool ok = file.write(out.bytes) == out.bytes.size() && synced(file);
+        if (ok && QFileInfo::exists(target))
+            ok = file.setPermissions(QFileInfo(target).permissions());
+        file.close();
+        if (!ok || file.error() != QFileDevice::NoError)
+            throw Failure::cannotCreateFile(out.path);
+    }
+    // Renames within one folder: only a target changed since the check can
+    // refuse one now.
+    for (size_t &k = temporaries.renamed; k < temporaries.paths.size(); ++k)
+        if (!renamedOver(temporaries.paths[k], temporaries.targets[k]))
+            throw Failure::cannotCreateFile(files[qsizetype(k)].path);
 }
 
 }  // namespace tarnwick::dedupe

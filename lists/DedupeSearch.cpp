@@ -64,13 +64,14 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
                   int threads, Progress &progress, bool households, PatternCounts *counts,
                   std::vector<std::uint64_t> *levels)
 {
-    const int t = std::max(1, threads);
+    constexpr qint64 kChunk = 2048;
+    const int t = threadsFor(threads, qint64(pairs.size()), kChunk);
     std::vector<PatternCounts> perThread(static_cast<size_t>(t));
     std::vector<Comparer> comparers(static_cast<size_t>(t), Comparer(engine, prepared));
     if (levels)
         levels->resize(pairs.size());
     progress.total += qint64(pairs.size());
-    const bool done = parallelChunks(t, qint64(pairs.size()), 2048, progress, [&](qint64 b, qint64 e, int th) {
+    const bool done = parallelChunks(t, qint64(pairs.size()), kChunk, progress, [&](qint64 b, qint64 e, int th) {
         Comparer &comparer = comparers[size_t(th)];
         PatternCounts &c = perThread[size_t(th)];
         for (qint64 k = b; k < e; ++k) {
@@ -95,9 +96,11 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
 bool countPatterns(const std::vector<std::uint64_t> &levels, const std::vector<std::uint32_t> &learnable,
                    qint64 weight, bool households, int threads, Progress &progress, PatternCounts &counts)
 {
-    std::vector<PatternCounts> perThread(static_cast<size_t>(std::max(1, threads)));
+    constexpr qint64 kChunk = 1 << 16;
+    threads = threadsFor(threads, qint64(levels.size()), kChunk);
+    std::vector<PatternCounts> perThread(static_cast<size_t>(threads));
     progress.total += qint64(levels.size());
-    if (!parallelChunks(threads, qint64(levels.size()), 1 << 16, progress, [&](qint64 b, qint64 e, int th) {
+    if (!parallelChunks(threads, qint64(levels.size()), kChunk, progress, [&](qint64 b, qint64 e, int th) {
             PatternCounts &c = perThread[size_t(th)];
             for (qint64 k = b; k < e; ++k)
                 if (const std::uint64_t packed = levels[size_t(k)]; !(packed & kApartBit))
@@ -132,7 +135,7 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
         r.cancelled = true;
         return r;
     };
-    const int threads = std::max(1, options.threads);
+    const int threads = usableThreads(options.threads);
     const PreparedList prepared = prepare(engine, list, threads, progress);
     if (progress.cancel)
         return cancelled();
@@ -201,7 +204,7 @@ SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &
     } else {
         result.comparisons = qint64(n) * (n - 1) / 2;
         std::vector<QList<ScoredPair>> byRow(static_cast<size_t>(n));
-        std::vector<Comparer> comparers(static_cast<size_t>(t), Comparer(engine, prepared));
+        std::vector<Comparer> comparers(static_cast<size_t>(threadsFor(t, n, 1)), Comparer(engine, prepared));
         progress.total += n;
         if (!parallelChunks(t, n, 1, progress, [&](qint64 a, qint64, int th) {
                 for (int b = int(a) + 1; b < n; ++b) {

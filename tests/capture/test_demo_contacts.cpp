@@ -85,6 +85,49 @@ private slots:
         }
     }
 
+    // Mr / William / Smith typed with the company left empty, and Add
+    // pressed: the William Smiths stored, with a company or without, are
+    // offered, and nothing is stored unless the user says so.
+    void aContactTypedWithoutACompanyIsFoundByItsNames()
+    {
+        RealProgram p;
+        TAdvStringGrid *grid = p.page->sgDemo();
+        const int contacts = grid->rowCount() - 2;
+        auto type = [&](const QString &company) {
+            p.click("sbLast");
+            const std::pair<const char *, QString> typed[] = {{"txtTitle", u"Mr"_qs},
+                                                              {"txtFirstName", u"William"_qs},
+                                                              {"txtSurname", u"Smith"_qs},
+                                                              {"txtCompanyName", company}};
+            for (const auto &[name, text] : typed) {
+                p.field(name)->clear();
+                QTest::keyClicks(p.field(name), text);
+            }
+        };
+        auto add = [&](const QString &button) {
+            QStringList listed;
+            auto shown = answerModal(button, [&](QWidget *) { listed = candidateIds(p.program->dupes()); });
+            p.click("sbAdd");
+            return *shown ? listed : QStringList{u"(no dialog)"_qs};
+        };
+
+        // The shipped William Smith (and Bill Smyth, a William too) has a company.
+        type({});
+        QCOMPARE(add(u"sbIgnoreAdd"_qs), (QStringList{"1", "2"}));
+        QCOMPARE(grid->rowCount(), contacts + 3);
+        QCOMPARE(grid->cell(31, contact::kCompanyColumn), QString());
+
+        // Typed again: the one stored without a company is offered too.
+        type({});
+        QCOMPARE(add(u"sbCancel"_qs), (QStringList{"1", "2", "31"}));
+        QCOMPARE(grid->rowCount(), contacts + 3);
+
+        // And typed with the company: the one without is no less a William Smith.
+        type(u"Harrow & Finch Trading Ltd"_qs);
+        QCOMPARE(add(u"sbCancel"_qs), (QStringList{"1", "2", "31"}));
+        QCOMPARE(grid->rowCount(), contacts + 3);
+    }
+
     void aNameOutsideWindows1252IsFoundByItsPlainSpelling()
     {
         RealProgram p;

@@ -65,9 +65,9 @@ private slots:
             << with([](auto &o) { o.SurnameCheck = false; }) << -1 << QList<int>{1, 3, 5} << 2;
         QTest::addRow("company check off")
             << with([](auto &o) { o.CompanyCheck = false; }) << -1 << QList<int>{1, 4, 5} << 2;
-        QTest::addRow("threshold 0 lists the entry row too")
+        QTest::addRow("threshold 0 lists every contact, not the keyless entry row")
             << with([](auto &o) { o.ForenameThreshold = o.SurnameThreshold = o.CompanyThreshold = 0; }) << -1
-            << QList<int>{1, 2, 3, 4, 5, 6} << 3;
+            << QList<int>{1, 2, 3, 4, 5} << 3;
         QTest::addRow("threshold 100")
             << with([](auto &o) { o.ForenameThreshold = o.SurnameThreshold = o.CompanyThreshold = 100; }) << -1
             << QList<int>{5} << 3;
@@ -83,8 +83,50 @@ private slots:
         h.engine.calls.clear();
         const ContactKeys keys{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3")};
         QCOMPARE(findDuplicateRows(h.engine, *h.grid(), keys, options, skipRow), rows);
-        // Every switched-on check is scored for every row, entry row included.
-        QCOMPARE(h.engine.calls.size(), 6 * scoresPerRow);
+        // Every switched-on check is scored for every contact; the entry row
+        // has no key to score.
+        QCOMPARE(h.engine.calls.size(), 5 * scoresPerRow);
+    }
+
+    // An empty key, typed or stored, is no evidence: the other checks decide.
+    // A contact typed without a company is found by its names.
+    void emptyKeysAreLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("typed");   // first-name, surname, company key
+        QTest::addColumn<QStringList>("stored");  // the one contact's keys
+        QTest::addColumn<DuplicateSearchOptions>("options");
+        QTest::addColumn<bool>("listed");
+        const DuplicateSearchOptions defaults;
+        DuplicateSearchOptions firstNameOnly;
+        firstNameOnly.SurnameCheck = firstNameOnly.CompanyCheck = false;
+        DuplicateSearchOptions noFirstName;
+        noFirstName.ForenameCheck = false;
+        const QStringList full{"ANN", "LEE", "ACME"};
+        QTest::addRow("typed without a company") << QStringList{"ANN", "LEE", ""} << full << defaults << true;
+        QTest::addRow("both without a company") << QStringList{"ANN", "LEE", ""} << QStringList{"ANN", "LEE", ""}
+                                                << defaults << true;
+        QTest::addRow("stored without a company") << full << QStringList{"ANN", "LEE", ""} << defaults << true;
+        QTest::addRow("typed without a first name") << QStringList{"", "LEE", "ACME"} << full << defaults << true;
+        QTest::addRow("the surname still decides") << QStringList{"ANN", "LEX", ""} << full << defaults << false;
+        QTest::addRow("the company still decides") << QStringList{"", "LEE", "ACMX"} << full << defaults << false;
+        QTest::addRow("nothing typed") << QStringList{"", "", ""} << full << defaults << false;
+        QTest::addRow("nothing stored") << full << QStringList{"", "", ""} << defaults << false;
+        QTest::addRow("the one check without a key") << QStringList{"", "LEE", "ACME"} << full << firstNameOnly
+                                                     << false;
+        QTest::addRow("first-name check off") << QStringList{"ANN", "LEE", ""} << full << noFirstName << false;
+    }
+    void emptyKeysAreLeftOut()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, stored);
+        QFETCH(DuplicateSearchOptions, options);
+        QFETCH(bool, listed);
+        CaptureHarness h(contactLines(1, stored[0], stored[1], stored[2]));
+        h.engine.calls.clear();
+        QCOMPARE(findDuplicateRows(h.engine, *h.grid(), ContactKeys{typed[0], typed[1], typed[2]}, options, -1),
+                 listed ? QList<int>{1} : QList<int>{});
+        for (const QString &call : std::as_const(h.engine.calls))
+            QVERIFY2(!call.startsWith(u"MatchIt(,"_qs) && !call.endsWith(u",)"_qs), qPrintable(call));
     }
 
     void keysComeFromTheTypedFieldsInTheEngineLanguage()
@@ -269,8 +311,8 @@ private slots:
             addShown = d->findChild<QPushButton *>("sbIgnoreAdd")->isVisible();
         });
         h.click("sbUpdate");
-        // Every row scores 100, the entry row too; the amended contact is never listed.
-        QCOMPARE(listed, (QStringList{"1", "3", ""}));
+        // Every contact scores 100; the amended contact is never listed, nor the keyless entry row.
+        QCOMPARE(listed, (QStringList{"1", "3"}));
         QVERIFY(updateShown);
         QVERIFY(!addShown);
         QCOMPARE(h.ids(), (QStringList{"1", "2", "3", ""}));
@@ -292,8 +334,9 @@ private slots:
         QCOMPARE(h.grid()->cell(2, 5), QStringLiteral("Position 2"));
     }
 
-    void gotoTheEmptyCandidateChangesNothing()
+    void thresholdZeroNeverOffersTheEntryRow()
     {
+        // The entry row has no keys to compare: no empty candidate to go to.
         CaptureHarness h(contacts(2));
         h.state.SearchOptions.ForenameThreshold = 0;
         h.state.SearchOptions.SurnameThreshold = 0;
@@ -301,12 +344,10 @@ private slots:
         h.grid()->setCurrentRow(1);
         h.type(QStringLiteral("Zed"), QStringLiteral("Quorn"), QStringLiteral("Nowhere"));
         QStringList listed;
-        answerModal("dbGoto", [&](QWidget *) {
-            listed = candidateIds(h.dupes);
-            h.dupes.sgDupes()->chooseRow(3);
-        });
+        answerModal("dbGoto", [&](QWidget *) { listed = candidateIds(h.dupes); });
         h.click("sbAdd");
-        QCOMPARE(listed, (QStringList{"1", "2", ""}));
+        QCOMPARE(listed, (QStringList{"1", "2"}));
+        // Going to the current row keeps what was typed.
         QCOMPARE(h.current(), 1);
         QCOMPARE(h.text("txtFirstName"), QStringLiteral("Zed"));
         QCOMPARE(h.ids(), (QStringList{"1", "2", ""}));
@@ -342,9 +383,10 @@ private slots:
         CaptureHarness h(contacts(4));
         h.engine.score = [](const QString &, const QString &) { return 100; };
         h.click("sbLast");
+        h.type(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Acme"));
         answerModal("sbCancel");
         h.click("sbAdd");
-        // The entry row's empty keys against empty typed keys score 0.
+        // The keyless entry row is no candidate.
         QCOMPARE(candidateIds(h.dupes), (QStringList{"1", "2", "3", "4"}));
         h.engine.score = [](const QString &a, const QString &) { return a == "F3" || a == "S3" || a == "C3" ? 100 : 0; };
         answerModal("sbCancel");

@@ -859,7 +859,11 @@ private slots:
         RealProgram p;
         p.open(kPeople);
         p.field("txtTown")->setText(QStringLiteral("Oxley"));
-        p.click("sbUpdate");  // contact 1, no duplicate by the per-add check: no company
+        // Contact 1: its names match others of the list (it has no company to
+        // compare), and it is updated all the same.
+        auto shown = answerModal(QStringLiteral("sbIgnoreUpdate"));
+        p.click("sbUpdate");
+        QVERIFY(*shown);
         p.click("sbNext");
         p.click("sbDelete");  // contact 2
         p.click("sbLast");

@@ -403,17 +403,23 @@ private slots:
     {
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("name");
-        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE) << "UTF-16LE";
-        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE) << "UTF-16BE";
+        QTest::addColumn<bool>("bom");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE) << "UTF-16LE" << true;
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE) << "UTF-16BE" << true;
+        // Saved without its BOM, known by its zero bytes.
+        QTest::newRow("little-endian, no BOM") << int(QStringConverter::Utf16LE) << "UTF-16LE" << false;
+        QTest::newRow("big-endian, no BOM") << int(QStringConverter::Utf16BE) << "UTF-16BE" << false;
     }
 
     void unicodeTextFromASpreadsheet()
     {
         QFETCH(int, encoding);
         QFETCH(QString, name);
+        QFETCH(bool, bom);
         // The fixture is little-endian; the same text is written big-endian here.
         const QString text = QStringDecoder(QStringConverter::Utf16LE)(fixture("unicode_text_utf16le.txt").sliced(2));
-        QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+        QStringEncoder encoder(QStringConverter::Encoding(encoding),
+                               bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         const ContactList list = parseContactList(QByteArray(encoder(text)));
         QCOMPARE(list.encoding, name);
         QCOMPARE(list.delimiter, QChar(u'\t'));
@@ -507,7 +513,8 @@ private slots:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\x00\x00", 12) << 171;
         QTest::newRow("control characters without NUL")
             << QByteArray("Surname\n\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F\x10\x11\x12") << 171;
-        QTest::newRow("UTF-16 without a BOM") << QByteArray("S\0u\0r\0n\0a\0m\0e\0", 14) << 171;
+        QTest::newRow("UTF-16 without a BOM, no header names") << QByteArray("a\0,\0b\0", 6) << 172;
+        QTest::newRow("zeros on both sides") << QByteArray("S\0u\0\0r\0n\0a\0m\0e", 14) << 171;
         QTest::newRow("UTF-16 with a BOM, no header names") << QByteArray("\xFF\xFE" "a\x00,\x00" "b\x00", 8) << 172;
         QTest::newRow("no header names") << QByteArray("Mr,John,Smith\nMrs,Ann,Lee\n") << 172;
         QTest::newRow("only a Language column") << QByteArray("Language\nen\n") << 172;

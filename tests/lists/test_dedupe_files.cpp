@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tarnwick;
 using namespace tarnwick::dedupe;
 
@@ -38,6 +41,47 @@ QList<QStringList> rows(const QByteArray &csv)
             out.append(QString::fromUtf8(line.trimmed()).split(u','));
     return out;
 }
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// While it lives, a write in this process past `bytes` fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit{bytes, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
 
 ScoredPair link(int a, int b, float p)
 {
@@ -121,6 +165,75 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("first"));
+        // The disk full halfway through a file that is there already.
+        {
+            FileSizeLimit full(1024);
+            QVERIFY_THROWS_EXCEPTION(Failure, writeWhole(path, QByteArray(4096, 'x')));
+        }
+        QCOMPARE(read(path), QByteArray("first"));
+        QCOMPARE(entries(dir.path()), QStringList{u"out.csv"_qs});
+    }
+
+    // Files that belong together: when one cannot be written in full, none
+    // replaces what was there, whichever it is.
+    void writeAllOrNoneFailing_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("bigFile");  // written past the file size limit; -1 none
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("second folder missing") << QStringList{u"a.csv"_qs, u"no/b.csv"_qs} << -1 << u"no/b.csv"_qs;
+        QTest::newRow("second a folder") << QStringList{u"a.csv"_qs, u"adir"_qs} << -1 << u"adir"_qs;
+        QTest::newRow("second cut short") << QStringList{u"a.csv"_qs, u"b.csv"_qs} << 1 << u"b.csv"_qs;
+        QTest::newRow("last of three cut short") << QStringList{u"a.csv"_qs, u"b.csv"_qs, u"c.csv"_qs} << 2 << u"c.csv"_qs;
+        QTest::newRow("first cut short") << QStringList{u"a.csv"_qs, u"b.csv"_qs} << 0 << u"a.csv"_qs;
+    }
+    void writeAllOrNoneFailing()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, bigFile);
+        QFETCH(QString, failing);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"adir"_qs));
+        for (const char *name : {"a.csv", "b.csv", "c.csv"})
+            write(dir.filePath(QLatin1String(name)), QByteArray("old ") + name);
+        const QStringList before = entries(dir.path());
+        QList<OutputFile> files;
+        for (qsizetype k = 0; k < names.size(); ++k)
+            files.append({dir.filePath(names[k]), k == bigFile ? QByteArray(4096, 'x') : QByteArray("new")});
+        try {
+            FileSizeLimit full(1024);
+            writeAllOrNone(files);
+            QFAIL("no failure");
+        } catch (const Failure &f) {
+            QCOMPARE(f.message(), u"Cannot create file "_qs + dir.filePath(failing));
+        }
+        for (const char *name : {"a.csv", "b.csv", "c.csv"})
+            QCOMPARE(read(dir.filePath(QLatin1String(name))), QByteArray("old ") + name);
+        QCOMPARE(entries(dir.path()), before);  // no temporary file left
+    }
+
+    // All replaced; a link still a link to the file it named; an existing
+    // file keeps its permissions.
+    void writeAllOrNoneWritesEveryFile()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath(u"a.csv"_qs), "old a");
+        QVERIFY(QFile::setPermissions(dir.filePath(u"a.csv"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(dir.filePath(u"a.csv"_qs));
+        write(dir.filePath(u"b.csv"_qs), "old b");
+        QVERIFY(QFile::link(u"b.csv"_qs, dir.filePath(u"b-link.csv"_qs)));
+        QVERIFY(QFile::link(u"d.csv"_qs, dir.filePath(u"d-link.csv"_qs)));  // to a file not yet there
+        writeAllOrNone({{dir.filePath(u"a.csv"_qs), "new a"},
+                        {dir.filePath(u"b-link.csv"_qs), "new b"},
+                        {dir.filePath(u"c.csv"_qs), "new c"},
+                        {dir.filePath(u"d-link.csv"_qs), "new d"}});
+        for (const char *name : {"a", "b", "c", "d"})
+            QCOMPARE(read(dir.filePath(QLatin1String(name) + u".csv"_qs)), QByteArray("new ") + name);
+        QVERIFY(QFileInfo(dir.filePath(u"b-link.csv"_qs)).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(u"d-link.csv"_qs)).isSymLink());
+        QCOMPARE(QFile::permissions(dir.filePath(u"a.csv"_qs)), permissions);
+        QCOMPARE(entries(dir.path()),
+                 (QStringList{u"a.csv"_qs, u"b-link.csv"_qs, u"b.csv"_qs, u"c.csv"_qs, u"d-link.csv"_qs, u"d.csv"_qs}));
     }
 };
 

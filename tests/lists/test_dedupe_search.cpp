@@ -4,8 +4,11 @@
 #include "DedupeFixture.h"
 #include "engine/VeskorEngine.h"
 #include "lists/DedupeBlocking.h"
+#include "lists/DedupeParallel.h"
 
 #include <QtTest>
+
+#include <new>
 
 using namespace tarnwick;
 using namespace tarnwick::dedupe;
@@ -68,6 +71,25 @@ SearchResult run(const ListInput &list, bool allPairs = false, double keepFloor 
     options.keepFloor = keepFloor;
     return search(engine, list, options, progress);
 }
+
+// An engine that runs out of memory keying a name, from whichever thread asks.
+class OutOfMemoryEngine : public Engine {
+public:
+    QString generatePhk(const QString &, int, const PhkOptions &) override { throw std::bad_alloc(); }
+    QString abbreviate(const QString &t, int, int) override { return t; }
+    QString elaborate(const QString &t, int, int) override { return t; }
+    QString exclude(const QString &t, int, int) override { return t; }
+    QString normalise(const QString &t, int, int) override { return t; }
+    QString gender(const QString &, int, int) override { return u"U"_qs; }
+    QString applyCase(const QString &t, int) override { return t; }
+    int patternMatch(const QString &, int, int) override { return 0; }
+    QString customTransform(const QString &t, const QString &, const QString &, int, int) override { return t; }
+    QString customExclude(const QString &t, const QString &, const QString &, int) override { return t; }
+    void finish() override {}
+
+protected:
+    int rawMatchIt(const QString &, const QString &) override { return 0; }
+};
 
 const ScoredPair *findPair(const SearchResult &r, int a, int b)
 {
@@ -579,6 +601,65 @@ private slots:
             QCOMPARE(c.members.size(), 2);
             QCOMPARE(c.members[1] - c.members[0], 1);
         }
+    }
+
+    // What a worker thread throws (memory on a large list) reaches the
+    // caller, who can tell the user, instead of ending the program.
+    void aFailureOnAThreadReachesTheCaller()
+    {
+        Progress progress;
+        std::atomic<bool> otherRan{false};
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, parallelChunks(4, 100, 1, progress, [&](qint64, qint64, int thread) {
+            if (thread != 0) {
+                otherRan = true;
+                throw std::bad_alloc();
+            }
+            while (!otherRan)
+                std::this_thread::yield();
+        }));
+        QVERIFY(progress.done < 100);  // the others stopped
+
+        ListInput list = personList();
+        for (int i = 0; i < 500; ++i)
+            add(list, someone(i, syllableSurname(i)));
+        OutOfMemoryEngine engine;
+        SearchOptions options;
+        options.threads = 2;
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, search(engine, list, options, progress));
+    }
+
+    // Per-thread working data is sized by the work there is, not by the
+    // threads asked for.
+    void noMoreThreadsThanWork_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<qint64>("steps");
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<int>("used");
+        QTest::newRow("ten rows, 256 threads") << 256 << qint64(45) << qint64(2048) << 1;
+        QTest::newRow("nothing to do") << 8 << qint64(0) << qint64(64) << 1;
+        QTest::newRow("three chunks") << 8 << qint64(129) << qint64(64) << 3;
+        QTest::newRow("more work than threads") << 4 << qint64(100000) << qint64(64) << 4;
+    }
+    void noMoreThreadsThanWork()
+    {
+        QFETCH(int, threads);
+        QFETCH(qint64, steps);
+        QFETCH(qint64, chunk);
+        QFETCH(int, used);
+        QCOMPARE(threadsFor(threads, steps, chunk), used);
+        Progress progress;
+        std::mutex mutex;
+        QSet<int> seen;
+        QVERIFY(parallelChunks(threads, steps, chunk, progress, [&](qint64, qint64, int thread) {
+            std::lock_guard lock(mutex);
+            seen.insert(thread);
+        }));
+        for (int t : seen)
+            QVERIFY(t >= 0 && t < used);
+        QCOMPARE(progress.done.load(), steps);
+        QVERIFY(usableThreads(256) <= std::max(1, int(std::thread::hardware_concurrency())));
+        QCOMPARE(usableThreads(0), 1);
     }
 
     void cancelStopsTheSearch()

@@ -2,17 +2,21 @@
 
 #include "core/Failure.h"
 #include "i18n/ListTexts.h"
+#include "lists/CsvWrite.h"
 #include "lists/ContactListFile.h"
 #include "lists/Dedupe.h"
 #include "lists/ListInput.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -24,11 +28,12 @@ constexpr int kRejectionsShown = 10;
 
 const char kUsage[] =
     "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
-    "                       [--pairs P.csv] [--lang 1-5]\n"
+    "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs]\n"
     "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
     "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
-    "  --threshold P    probability (0-1] at which two contacts are the same person (default 0.5)\n"
-    "  --threads N      threads to search on (default: all cores)\n"
+    "  --threshold P    probability (0-1], or percent (50 or 50%), at which two contacts are the same\n"
+    "                   person (default 0.5)\n"
+    "  --threads N      threads to search on (default and most: all cores)\n"
     "  --pairs P.csv    every pair kept: ID a, ID b, probability, the level of each field\n"
     "  --lang 1-5       engine language: 1 English 2 French 3 German 4 Italian 5 Spanish (default 1)\n"
     "  --model          also show the model learnt: per field and level m, u and the weight in bits\n"
@@ -49,6 +54,45 @@ struct Options {
 };
 
 void print(FILE *f, const QString &text) { std::fputs(text.toLocal8Bit().constData(), f); }
+
+// One file whatever the path that names it: a link, a hard link, ./ or ../.
+struct FileIdentity {
+    QString path;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileIdentity identify(const QString &path)
+{
+    FileIdentity id;
+    id.path = dedupe::resolvedFilePath(path);
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        id.exists = true;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+    }
+    return id;
+}
+
+bool sameFile(const FileIdentity &a, const FileIdentity &b)
+{
+    if (a.exists && b.exists)
+        return a.device == b.device && a.inode == b.inode;
+    return a.path == b.path;
+}
+
+// A whole number within [low, high], nothing else (no fraction, no exponent).
+bool wholeNumber(const QString &text, int low, int high, int &value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < low || v > high)
+        return false;
+    value = v;
+    return true;
+}
 
 // An error in the options: the message and the usage; empty when all is well.
 QString parse(const QStringList &args, Options &o)
@@ -91,27 +135,42 @@ QString parse(const QStringList &args, Options &o)
         else if (a == u"--pairs")
             o.pairs = v;
         else if (a == u"--threshold") {
-            if (!number(v, x) || !(x > 0.0 && x <= 1.0))
-                return QStringLiteral("--threshold takes a probability above 0 and at most 1, not %1").arg(v);
-            o.threshold = x;
+            // 50 and 50% are the window's 50 %; 0.5 is a probability.
+            const bool percent = v.endsWith(u'%');
+            if (!number(percent ? v.chopped(1) : v, x) || !(x > 0.0 && x <= 100.0))
+                return QStringLiteral("--threshold takes a probability above 0 and at most 1, or a percentage, not %1")
+                    .arg(v);
+            o.threshold = percent || x > 1.0 ? x / 100.0 : x;
         } else if (a == u"--threads") {
-            if (!number(v, x) || x != int(x) || x < 1 || x > 256)
+            if (!wholeNumber(v, 1, 256, o.threads))
                 return QStringLiteral("--threads takes a whole number from 1 to 256, not %1").arg(v);
-            o.threads = int(x);
         } else {
-            if (!number(v, x) || x != int(x) || x < 1 || x > 5)
+            if (!wholeNumber(v, 1, 5, o.language))
                 return QStringLiteral("--lang takes 1 (English) to 5 (Spanish), not %1").arg(v);
-            o.language = int(x);
         }
     }
     if (o.list.isEmpty())
         return QStringLiteral("no list given");
     if (o.report.isEmpty() || o.golden.isEmpty())
         return QStringLiteral("both --report and --golden are needed");
-    const QString canonicalList = QFileInfo(o.list).absoluteFilePath();
-    for (const QString &out : {o.report, o.golden, o.pairs})
-        if (!out.isEmpty() && QFileInfo(out).absoluteFilePath() == canonicalList)
-            return QStringLiteral("%1 would overwrite the list").arg(out);
+    // Compared as files, not as names: a link to the list is the list.
+    const FileIdentity list = identify(o.list);
+    const struct {
+        const QString &path;
+        const char *what;
+    } outputs[] = {{o.report, "the report"}, {o.golden, "the de-duplicated list"}, {o.pairs, "the pairs file"}};
+    QList<FileIdentity> written;
+    for (const auto &out : outputs) {
+        const FileIdentity id = out.path.isEmpty() ? FileIdentity{} : identify(out.path);
+        written.append(id);
+        if (out.path.isEmpty())
+            continue;
+        if (sameFile(id, list))
+            return QStringLiteral("%1 would overwrite the list").arg(out.path);
+        for (qsizetype k = 0; k + 1 < written.size(); ++k)
+            if (!outputs[k].path.isEmpty() && sameFile(id, written[k]))
+                return QStringLiteral("%1 would overwrite %2").arg(out.path, QLatin1String(outputs[k].what));
+    }
     return {};
 }
 
@@ -176,14 +235,8 @@ QByteArray pairsFile(const dedupe::ListInput &in, const QList<dedupe::ScoredPair
                         p.swappedNames ? u"1"_qs : u"0"_qs};
         for (int f = 0; f < dedupe::FieldCount; ++f)
             row.append(p.level[size_t(f)] == dedupe::kMissing ? QString() : QString::number(p.level[size_t(f)]));
-        // IDs come from the list: quote what needs quoting.
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            QString v = row[c];
-            if (v.contains(u',') || v.contains(u'"') || v.contains(u'\n'))
-                v = u'"' + v.replace(u"\""_qs, u"\"\""_qs) + u'"';
-            out += (c ? "," : "") + v.toUtf8();
-        }
-        out += "\r\n";
+        // IDs come from the list: a spreadsheet must not run one as a formula.
+        csv::appendRow(out, row);
     }
     return out;
 }
@@ -221,9 +274,7 @@ void printModel(FILE *out, const dedupe::Model &model)
                                   : "none: a place shared by one surname counts, whatever the first names");
 }
 
-}  // namespace
-
-int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
+int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
 {
     Options o;
     if (const QString problem = parse(args, o); !problem.isEmpty()) {
@@ -238,11 +289,18 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     if (o.threads == 0)
         o.threads = int(std::max(1u, std::thread::hardware_concurrency()));
 
+    if (QFileInfo(o.list).isDir()) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1 is a folder, not a contact list\n").arg(o.list));
+        return BadList;
+    }
     ContactList file;
     try {
         file = readContactList(o.list, &engine, o.language);
     } catch (const ListProblem &p) {
-        print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, listProblemText(kEnglish, p)));
+        // "Cannot open file x.csv" names the file itself.
+        const QString text = listProblemText(kEnglish, p);
+        print(err, p.key() == ListCannotRead ? QStringLiteral("tarnwick-dedupe: %1\n").arg(text)
+                                             : QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, text));
         return BadList;
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1: %2\n").arg(o.list, f.message()));
@@ -255,6 +313,15 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         return BadList;
     }
     const dedupe::ListInput in = dedupe::toListInput(file, o.language);
+    // Before the search, not after it: a long search should not end in nothing.
+    try {
+        for (const QString &path : {o.report, o.golden, o.pairs})
+            if (!path.isEmpty())
+                dedupe::checkWritable(path);
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+        return CannotWrite;
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -283,10 +350,11 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         inClusters += int(c.members.size());
 
     try {
-        dedupe::writeWhole(o.report, dedupe::formatReport(in, result.pairs, clusters));
-        dedupe::writeWhole(o.golden, dedupe::formatDeduplicated(in, clusters));
+        QList<dedupe::OutputFile> files{{o.report, dedupe::formatReport(in, result.pairs, clusters)},
+                                        {o.golden, dedupe::formatDeduplicated(in, clusters)}};
         if (!o.pairs.isEmpty())
-            dedupe::writeWhole(o.pairs, pairsFile(in, result.pairs));
+            files.append({o.pairs, pairsFile(in, result.pairs)});
+        dedupe::writeAllOrNone(files);
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
         return CannotWrite;
@@ -314,6 +382,24 @@ int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     if (o.model)
         printModel(out, result.model);
     return Success;
+}
+
+}  // namespace
+
+int run(Engine &engine, const QStringList &args, FILE *out, FILE *err)
+{
+    // Whatever a stage runs into (memory above all, on a large list) ends in
+    // a message and an exit code, never in an abort; no output was written.
+    try {
+        return runTool(engine, args, out, err);
+    } catch (const std::bad_alloc &) {
+        print(err, u"tarnwick-dedupe: not enough memory for this list; no file was written\n"_qs);
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+    } catch (const std::exception &e) {
+        print(err, QStringLiteral("tarnwick-dedupe: the search failed: %1\n").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return Failed;
 }
 
 }  // namespace tarnwick::dedupe_tool
