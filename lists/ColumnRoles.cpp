@@ -28,7 +28,7 @@ constexpr double kFew = 0.2;          // a header's own shape too rare to hold
 constexpr qsizetype kEnough = 10;     // values to judge more than each one's shape by
 constexpr qsizetype kOverrule = 20;   // values before they overrule a header
 constexpr qsizetype kConstant = 5;    // one value this often and no other: constant
-constexpr qsizetype kFewValues = 12;  // distinct values a category may have at most ...
+constexpr qsizetype kFewValues = 10;  // distinct values a category may have at most ...
 constexpr qsizetype kFewShare = 5;    // ... and at most one n-th of the values
 constexpr int kForenameFormat = 2;    // Engine::gender's answer for a forename alone
 constexpr qsizetype kEngineText = 200;
@@ -135,7 +135,7 @@ Shapes shapesOf(const QStringList &values)
         s.code += words.size() == 1 && digits > 0 && v.size() <= 30;
         static const QRegularExpression houseNumber(QStringLiteral("^[0-9]{1,4} ?[A-Za-z]?$"));
         s.shortNumber += houseNumber.match(v).hasMatch();
-        s.street += digits > 0 && digits <= 6 && letters && words.size() >= 2;
+        s.street += digits > 0 && digits <= 6 && letters && words.size() >= 2 && words.size() <= 6;
         s.plain += letters && std::all_of(v.begin(), v.end(), [](QChar c) {
                        return c.isLetter() || c.isMark() || QStringView(u" -'.’,").contains(c);
                    });
