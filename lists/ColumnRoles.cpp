@@ -108,12 +108,14 @@ QStringList wordsOf(const QString &v) { return v.split(u' ', Qt::SkipEmptyParts)
 Shapes shapesOf(const QStringList &values)
 {
     Shapes s;
-    s.n = values.size();
     const int recent = QDate::currentDate().year() - 2;
     QSet<QString> seen;
     bool numbers = true;
     qint64 low = 0, high = 0;
     for (const QString &v : values) {
+        if (v.isEmpty())
+            continue;
+        ++s.n;
         seen.insert(v);
         const QStringList words = wordsOf(v);
         const qsizetype digits = digitCount(v);
