@@ -16,6 +16,12 @@ constexpr int kWholeName = kLanguage + 2;    // first name and surname in one va
 constexpr int kFirstName = 1;
 constexpr int kSurname = 2;
 
+// The role of each of the twelve fields, in line order.
+constexpr std::array<ColumnRole, contact::kFieldCount> kFieldRoles = {
+    ColumnRole::Title,   ColumnRole::FirstName, ColumnRole::Surname,  ColumnRole::Position,
+    ColumnRole::Company, ColumnRole::Address,   ColumnRole::Address2, ColumnRole::Town,
+    ColumnRole::County,  ColumnRole::PostCode,  ColumnRole::Telephone, ColumnRole::Email};
+
 QHash<QString, int> lookup(std::initializer_list<QStringList> lines)
 {
     QHash<QString, int> map;
@@ -33,31 +39,42 @@ QHash<QString, int> lookup(std::initializer_list<QStringList> lines)
 const QHash<QString, int> &columnNames()
 {
     static const QHash<QString, int> names = lookup({
-        {"title", "salutation", "civilite", "titre", "anrede", "titel", "titolo", "tratamiento", "titulo"},
+        {"title", "salutation", "nameprefix", "prefix", "civilite", "titre", "anrede", "titel", "titolo", "tratamiento", "titulo"},
         {"firstname", "first", "forename", "givenname", "christianname", "prenom", "vorname", "nome", "nombre"},
         {"surname", "lastname", "last", "familyname", "nomdefamille", "nachname", "familienname", "cognome",
          "apellido", "apellidos"},
         {"position", "jobtitle", "job", "role", "function", "fonction", "poste", "funktion", "beruf", "posizione",
-         "ruolo", "qualifica", "funzione", "cargo", "puesto", "funcion"},
+         "ruolo", "qualifica", "funzione", "cargo", "puesto", "funcion", "organization1title", "organisation1title"},
         {"companyname", "company", "organisation", "organization", "firm", "business", "accountname", "societe",
          "entreprise", "raisonsociale", "firma", "firmenname", "unternehmen", "azienda", "societa",
-         "ragionesociale", "ditta", "empresa", "compania", "razonsocial", "organizacion"},
+         "ragionesociale", "ditta", "empresa", "compania", "razonsocial", "organizacion", "organization1name",
+         "organisation1name", "organizationname", "organisationname", "employer", "arbeitgeber", "employeur",
+         "datoredilavoro", "empleador"},
         {"address1", "address", "addressline1", "street", "streetaddress", "addr1", "adresse", "adresse1",
          "adresseligne1", "rue", "strasse", "anschrift", "indirizzo", "indirizzo1", "via", "direccion",
-         "direccion1", "calle", "domicilio"},
+         "direccion1", "calle", "domicilio", "businessstreet", "homestreet", "otherstreet", "workstreet",
+         "address1street", "homeaddress", "businessaddress", "workaddress", "mailingstreet", "billingstreet"},
         {"address2", "addressline2", "addr2", "adresse2", "adresseligne2", "complementdadresse", "adresszusatz",
-         "indirizzo2", "direccion2"},
+         "indirizzo2", "direccion2", "businessstreet2", "homestreet2", "otherstreet2", "workstreet2"},
         {"town", "city", "towncity", "suburb", "ville", "localite", "commune", "ort", "stadt", "wohnort", "citta",
-         "comune", "localita", "ciudad", "localidad", "poblacion", "municipio"},
+         "comune", "localita", "ciudad", "localidad", "poblacion", "municipio", "businesscity", "homecity",
+         "othercity", "workcity", "address1city", "mailingcity", "billingcity"},
         {"county", "region", "state", "province", "stateprovince", "countyregion", "departement", "bundesland",
-         "kanton", "landkreis", "provincia", "regione", "comunidad", "comunidadautonoma"},
+         "kanton", "landkreis", "provincia", "regione", "comunidad", "comunidadautonoma", "businessstate",
+         "homestate", "otherstate", "workstate", "address1region", "mailingstate", "billingstate"},
         {"postcode", "postalcode", "zip", "zipcode", "zippostalcode", "codepostal", "cp", "plz", "postleitzahl",
-         "cap", "codicepostale", "codigopostal"},
+         "cap", "codicepostale", "codigopostal", "businesspostalcode", "homepostalcode", "otherpostalcode",
+         "workpostalcode", "businesszip", "homezip", "workzip", "address1postalcode", "mailingzippostalcode",
+         "mailingpostalcode", "billingzippostalcode", "billingpostalcode"},
         {"telephoneno", "telephone", "phone", "tel", "phonenumber", "telephonenumber", "telephonenr", "mobile",
          "mobilephone", "cellphone", "numerodetelephone", "portable", "telefon", "telefonnummer", "handy",
-         "mobiltelefon", "telefono", "numeroditelefono", "cellulare", "numerodetelefono", "movil"},
+         "mobiltelefon", "telefono", "numeroditelefono", "cellulare", "numerodetelefono", "movil", "homephone",
+         "businessphone", "workphone", "otherphone", "primaryphone", "companymainphone", "homephone2",
+         "businessphone2", "phone1value", "phone2value"},
         {"emailaddress", "email", "mail", "eaddress", "courriel", "adresseemail", "adresseelectronique", "mel",
-         "emailadresse", "postaelettronica", "indirizzoemail", "correo", "correoelectronico"},
+         "emailadresse", "postaelettronica", "indirizzoemail", "correo", "correoelectronico", "email1value", "email2value",
+         "email1address", "email2address", "email3address", "primaryemail", "workemail", "homeemail",
+         "personalemail"},
         {"language", "lang", "langue", "sprache", "lingua", "idioma", "lengua"},
         {"name", "nom"},
         {"fullname", "contact", "contactname", "contactperson", "displayname", "completename", "nomcomplet",
@@ -151,46 +168,96 @@ dedupe::ExtraKind extraKindOf(QStringView header)
     return ExtraKind(extraKinds().value(headerName(header), 0));
 }
 
-ContactColumns mapContactColumns(const QStringList &header)
+std::optional<ColumnRole> headerRoleOf(QStringView header, bool *genericName)
+{
+    const QString name = headerName(header);
+    if (genericName)
+        *genericName = false;
+    const int code = columnNames().value(name, -1);
+    if (code >= 0 && code < contact::kFieldCount)
+        return kFieldRoles[size_t(code)];
+    if (code == kLanguage)
+        return ColumnRole::Language;
+    if (code == kWholeName)
+        return ColumnRole::WholeName;
+    if (code == kGenericName) {
+        if (genericName)
+            *genericName = true;
+        return ColumnRole::WholeName;
+    }
+    switch (ExtraKind(extraKinds().value(name, 0))) {
+    case ExtraKind::DateOfBirth: return ColumnRole::DateOfBirth;
+    case ExtraKind::Identifier: return ColumnRole::Identifier;
+    case ExtraKind::HouseNumber: return ColumnRole::HouseNumber;
+    case ExtraKind::Other:
+    case ExtraKind::Category: break;
+    }
+    static const QHash<QString, int> others = lookup({
+        // Few distinct values: gender, occupation, status, country.
+        {"gender", "sex", "geschlecht", "sexe", "sesso", "genere", "sexo", "genero", "status", "statut", "stato",
+         "category", "categorie", "kategorie", "categoria", "type", "typ", "tipo", "group", "groupe", "gruppe",
+         "gruppo", "grupo", "occupation", "profession", "professione", "profesion", "ocupacion", "maritalstatus",
+         "familienstand", "etatcivil", "statocivile", "estadocivil", "nationality", "nationalite", "nationalitat",
+         "nazionalita", "nacionalidad", "country", "pays", "land", "paese", "pais"},
+        {"notes", "note", "remarks", "remark", "comment", "comments", "description", "memo", "bemerkung",
+         "bemerkungen", "notiz", "notizen", "kommentar", "remarque", "remarques", "commentaire", "commentaires",
+         "nota", "commento", "osservazioni", "notas", "observaciones", "comentario", "comentarios"},
+        // The list's own key: nothing about the person.
+        {"id", "recid", "recordid", "rowid", "contactid", "idcontact", "kontaktid", "idcontatto", "idcontacto"},
+    });
+    switch (others.value(name, -1)) {
+    case 0: return ColumnRole::Category;
+    case 1: return ColumnRole::FreeText;
+    case 2: return ColumnRole::RowId;
+    default: return std::nullopt;
+    }
+}
+
+int fieldOfRole(ColumnRole role)
+{
+    const auto at = std::find(kFieldRoles.begin(), kFieldRoles.end(), role);
+    return at == kFieldRoles.end() ? -1 : int(at - kFieldRoles.begin());
+}
+
+ContactColumns contactColumnsOf(const QList<ColumnRole> &roles)
 {
     ContactColumns columns;
     columns.field.fill(-1);
-    QList<int> generic;  // "Name" columns, decided once the others are known
-    QList<int> whole;
-    QList<bool> used(header.size(), false);
-    for (int i = 0; i < header.size(); ++i) {
-        const int code = columnNames().value(headerName(header[i]), -1);
-        if (code == kGenericName) {
-            generic.append(i);
-        } else if (code == kWholeName) {
-            whole.append(i);
-        } else if (code >= 0) {
-            int &slot = code == kLanguage ? columns.language : columns.field[code];
-            if (slot < 0) {
-                slot = i;
-                used[i] = true;
-            }
+    QList<bool> used(roles.size(), false);
+    for (int i = 0; i < roles.size(); ++i) {
+        const int f = fieldOfRole(roles[i]);
+        int *slot = f >= 0 ? &columns.field[size_t(f)] : roles[i] == ColumnRole::Language ? &columns.language : nullptr;
+        if (slot && *slot < 0) {
+            *slot = i;
+            used[i] = true;
         }
+        if (roles[i] == ColumnRole::RowId && columns.rowId < 0)
+            columns.rowId = i;
     }
-    // "Vorname, Name": the surname; "Name" alone: the whole name.
-    if (!generic.isEmpty() && columns.field[kSurname] < 0 && columns.field[kFirstName] >= 0) {
-        columns.field[kSurname] = generic.takeFirst();
-        used[columns.field[kSurname]] = true;
-    }
-    if (columns.field[kSurname] < 0 && columns.field[kFirstName] < 0) {
-        if (!whole.isEmpty())
-            columns.wholeName = whole.first();
-        else if (!generic.isEmpty())
-            columns.wholeName = generic.first();
-    }
+    if (columns.field[kSurname] < 0 && columns.field[kFirstName] < 0)
+        columns.wholeName = int(roles.indexOf(ColumnRole::WholeName));
     // Every other column, the whole name too, is kept as the file has it.
-    for (int i = 0; i < header.size(); ++i) {
+    for (int i = 0; i < roles.size(); ++i) {
         if (used[i])
             continue;
         columns.extras.append(i);
-        columns.extraKinds.append(extraKindOf(header[i]));
+        switch (roles[i]) {
+        case ColumnRole::DateOfBirth: columns.extraKinds.append(ExtraKind::DateOfBirth); break;
+        case ColumnRole::Identifier: columns.extraKinds.append(ExtraKind::Identifier); break;
+        case ColumnRole::HouseNumber: columns.extraKinds.append(ExtraKind::HouseNumber); break;
+        case ColumnRole::Category: columns.extraKinds.append(ExtraKind::Category); break;
+        default: columns.extraKinds.append(ExtraKind::Other); break;
+        }
     }
     return columns;
+}
+
+ContactColumns mapContactColumns(const QStringList &header)
+{
+    QList<ColumnRole> roles;
+    for (const ColumnRoleChoice &c : decideColumnRoles(header, {}, nullptr, 1))
+        roles.append(c.role);
+    return contactColumnsOf(roles);
 }
 
 int contactLanguageOf(QStringView value)

@@ -1,6 +1,7 @@
 #pragma once
 // Which column of a contact list holds which contact field, read from the
 // header's names in any of the five languages, and what the other columns hold.
+#include "lists/ColumnRoles.h"
 #include "lists/ContactRecord.h"
 #include "lists/ExtraKind.h"
 
@@ -9,6 +10,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace tarnwick {
 
@@ -21,6 +23,7 @@ struct ContactColumns {
     int wholeName = -1;
     QList<int> extras;                      // every other column, file order
     QList<dedupe::ExtraKind> extraKinds;    // what each of them holds
+    int rowId = -1;                         // the list's own key, also among the extras; -1 when absent
     bool any() const;                       // names at least one contact field
 };
 
@@ -30,6 +33,19 @@ struct ContactColumns {
 // first-name column and no better surname column, the whole name when neither
 // is there.
 ContactColumns mapContactColumns(const QStringList &header);
+
+// The columns that the roles of a list's columns give: a field's first column
+// holds it, a second one of the same role is kept among the extras; the whole
+// name is split only where no column holds a first name or surname.
+ContactColumns contactColumnsOf(const QList<ColumnRole> &roles);
+
+// The role a header proposes, empty for a header the reader does not know. A
+// generic "Name" proposes the whole name and sets `genericName`: beside a
+// first name and no better surname column it is the surname.
+std::optional<ColumnRole> headerRoleOf(QStringView header, bool *genericName = nullptr);
+
+// The contact line a role fills, -1 for a role kept among the extras.
+int fieldOfRole(ColumnRole role);
 
 // What a column the contact fields have no place for holds, by its header.
 dedupe::ExtraKind extraKindOf(QStringView header);

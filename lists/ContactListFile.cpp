@@ -120,12 +120,18 @@ void keepHeader(ContactList &list, const QStringList &header, const ContactColum
     list.extraKinds = columns.extraKinds;
 }
 
+bool compared(dedupe::ExtraKind kind)
+{
+    using dedupe::ExtraKind;
+    return kind == ExtraKind::DateOfBirth || kind == ExtraKind::Identifier || kind == ExtraKind::HouseNumber;
+}
+
 // Values of the other columns a comparison reads (dates of birth, identifiers).
 qsizetype usableExtras(const QStringList &cells, const ContactColumns &columns)
 {
     qsizetype n = 0;
     for (qsizetype k = 0; k < columns.extras.size(); ++k)
-        n += columns.extraKinds[k] != dedupe::ExtraKind::Other && columns.extras[k] < cells.size()
+        n += compared(columns.extraKinds[k]) && columns.extras[k] < cells.size()
              && !cells[columns.extras[k]].trimmed().isEmpty();
     return n;
 }
@@ -133,14 +139,31 @@ qsizetype usableExtras(const QStringList &cells, const ContactColumns &columns)
 // A lone "Name" column of places and firms (a guide's, a supplier list's)
 // is no column of people: where few of its names start with a forename the
 // engine knows, its values are companies, whole.
-void readNamesAsCompanies(ContactList &list, const ContactColumns &columns, qsizetype wholeNames, qsizetype forenames)
+struct ForenameCount {
+    qsizetype wholeNames = 0;  // whole names read (people's and firms')
+    qsizetype forenames = 0;   // those that start with a forename
+    void add(const NameParts &parts, Engine *engine, int language)
+    {
+        wholeNames += engine && !parts.company.isEmpty();
+        if (engine && !parts.firstName.isEmpty()) {
+            ++wholeNames;
+            const QString first = parts.firstName.section(u' ', 0, 0, QString::SectionSkipEmpty);
+            forenames += engine->gender(first, language, kForenameFormat) != u"U";
+        }
+    }
+    bool firms() const
+    {
+        constexpr qsizetype kEnough = 20;
+        constexpr double kPeople = 0.3;
+        return wholeNames >= kEnough && double(forenames) < kPeople * double(wholeNames);
+    }
+};
+
+bool readNamesAsCompanies(ContactList &list, const ContactColumns &columns, const ForenameCount &count)
 {
-    constexpr qsizetype kEnough = 20;
-    constexpr double kPeople = 0.3;
     const qsizetype kept = columns.extras.indexOf(columns.wholeName);
-    if (columns.wholeName < 0 || columns.field[kCompanyLine] >= 0 || kept < 0 || wholeNames < kEnough
-        || double(forenames) >= kPeople * double(wholeNames))
-        return;
+    if (columns.wholeName < 0 || columns.field[kCompanyLine] >= 0 || kept < 0 || !count.firms())
+        return false;
     for (qsizetype i = 0; i < list.contacts.size(); ++i) {
         contact::Fields &fields = list.contacts[i];
         fields[kCompanyLine] = list.extras[i].value(kept).trimmed();
@@ -149,31 +172,126 @@ void readNamesAsCompanies(ContactList &list, const ContactColumns &columns, qsiz
         if (columns.field[kTitleLine] < 0)
             fields[kTitleLine].clear();
     }
+    return true;
 }
 
-}  // namespace
+// The header and the first non-empty values of each column, from the rows
+// a reader keeps; reading stops once every column has its sample.
+struct ColumnSample {
+    bool haveHeader = false;
+    QStringList header;
+    QList<QStringList> values;
+};
 
-ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
+ColumnSample sampleColumns(QByteArrayView bytes, char delimiter, int linesBefore)
 {
-    ContactList list;
+    // A column empty near the top is not read to the end for its sample.
+    constexpr int kRowsRead = 20 * kRoleSampleSize;
+    ColumnSample sample;
+    qsizetype full = 0;
+    int rows = 0;
+    csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
+        if (!sample.haveHeader) {
+            sample.haveHeader = true;
+            sample.header = row.cells;
+            sample.values.resize(row.cells.size());
+            return !row.cells.isEmpty();
+        }
+        if (!row.broken && !ragged(row.cells, sample.header.size())) {
+            for (qsizetype c = 0; c < std::min(row.cells.size(), sample.header.size()); ++c) {
+                QString v = row.cells[c].trimmed();
+                if (v.isEmpty() || sample.values[c].size() >= kRoleSampleSize)
+                    continue;
+                sample.values[c].append(std::move(v));
+                full += sample.values[c].size() == kRoleSampleSize;
+            }
+        }
+        return full < sample.header.size() && ++rows < kRowsRead;
+    });
+    return sample;
+}
+
+QList<ColumnRole> rolesOnly(const QList<ColumnRoleChoice> &choices)
+{
+    QList<ColumnRole> roles;
+    for (const ColumnRoleChoice &c : choices)
+        roles.append(c.role);
+    return roles;
+}
+
+// A whole-name column of firms is the company's, as readNamesAsCompanies reads it.
+void firmsAsCompanies(QList<ColumnRoleChoice> &roles, const QList<QStringList> &samples, Engine *engine,
+                      int language)
+{
+    const ContactColumns columns = contactColumnsOf(rolesOnly(roles));
+    if (columns.wholeName < 0 || columns.field[kCompanyLine] >= 0 || roles[columns.wholeName].source == RoleSource::User)
+        return;
+    ForenameCount count;
+    for (const QString &v : samples.value(columns.wholeName))
+        count.add(splitWholeName(v, engine, language), engine, language);
+    if (count.firms())
+        roles[columns.wholeName] = {ColumnRole::Company, RoleSource::Values};
+}
+
+// The text of a file as the reader takes it: UTF-16 converted, a BOM and a
+// "sep=" line passed over, the separator found.
+struct ListText {
     QByteArray converted;
-    if (fromUtf16(bytes, converted, list.encoding))
-        bytes = converted;
+    QByteArrayView bytes;
+    QString encoding;
+    char delimiter = 0;
+    int linesBefore = 0;
+};
+
+void prepareText(QByteArrayView bytes, ListText &text)
+{
+    if (fromUtf16(bytes, text.converted, text.encoding))
+        bytes = text.converted;
     else if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (bytes.trimmed().isEmpty())
         throw ListProblem(ListEmpty);
     if (!looksLikeText(bytes))
         throw ListProblem(ListNotCsvText);
-    char delimiter = 0;
-    int linesBefore = 0;
-    if (qsizetype rest = 0; separatorLine(bytes, delimiter, rest)) {
+    if (qsizetype rest = 0; separatorLine(bytes, text.delimiter, rest)) {
         bytes = bytes.sliced(rest);
-        linesBefore = 1;
+        text.linesBefore = 1;
     } else {
-        delimiter = csv::detectDelimiter(bytes);
+        text.delimiter = csv::detectDelimiter(bytes);
     }
+    text.bytes = bytes;
+}
+
+QByteArray readListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ListProblem(ListCannotRead, {path});
+    if (file.size() > kMaxContactListBytes)
+        throw ListProblem(ListTooLarge, {kMaxContactListBytes / (1024 * 1024)});
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ListProblem(ListCannotRead, {path});
+    return bytes;
+}
+
+}  // namespace
+
+ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language, const ColumnRoleOverrides &given)
+{
+    ContactList list;
+    ListText text;
+    prepareText(bytes, text);
+    bytes = text.bytes;
+    list.encoding = text.encoding;
+    const char delimiter = text.delimiter;
+    const int linesBefore = text.linesBefore;
     list.delimiter = QChar::fromLatin1(delimiter);
+
+    // Each column's role from its header and its first values, before a row is kept.
+    const ColumnSample sample = sampleColumns(bytes, delimiter, linesBefore);
+    list.roles = decideColumnRoles(sample.header, sample.values, engine, language, given);
+    const ContactColumns columns = contactColumnsOf(rolesOnly(list.roles));
 
     // At most one row a line: reserving spares the list its growth copies.
     const qsizetype lineCount = std::max(bytes.count('\n'), bytes.count('\r'));
@@ -183,20 +301,18 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
     list.lines.reserve(expected);
 
     bool haveHeader = false;
-    ContactColumns columns;
     qsizetype columnCount = 0;
     int rows = 0;
     bool tooMany = false;
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
-    qsizetype wholeNames = 0, forenames = 0;  // whole names read, and those that start with a forename
+    ForenameCount forenames;
     csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
         anyUtf8 = anyUtf8 || row.utf8;
         anyWindows1252 = anyWindows1252 || row.windows1252;
         if (!haveHeader) {
             // A broken header names nothing; the check below refuses the file.
             haveHeader = true;
-            columns = mapContactColumns(row.cells);
             columnCount = row.cells.size();
             keepHeader(list, row.cells, columns);
             return columns.any();
@@ -231,12 +347,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
         if (columns.wholeName >= 0) {
             const int nameLanguage = rowLanguage ? rowLanguage : language;
             NameParts parts = splitWholeName(row.cells.value(columns.wholeName), engine, nameLanguage);
-            wholeNames += engine && !parts.company.isEmpty();
-            if (engine && !parts.firstName.isEmpty()) {
-                ++wholeNames;
-                const QString first = parts.firstName.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                forenames += engine->gender(first, nameLanguage, kForenameFormat) != u"U";
-            }
+            forenames.add(parts, engine, nameLanguage);
             if (fields[0].trimmed().isEmpty())
                 fields[0] = std::move(parts.title);
             fields[1] = std::move(parts.firstName);
@@ -269,7 +380,9 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
         throw ListProblem(ListNoHeader);
     if (tooMany)
         throw ListProblem(ListTooManyRows, {kMaxContactListRows});
-    readNamesAsCompanies(list, columns, wholeNames, forenames);
+    if (columns.wholeName >= 0 && list.roles[columns.wholeName].source != RoleSource::User
+        && readNamesAsCompanies(list, columns, forenames))
+        list.roles[columns.wholeName] = {ColumnRole::Company, RoleSource::Values};
     if (list.encoding.isEmpty()) {
         // Values are read one by one; a file with no UTF-8 beyond ASCII is a
         // Windows-1252 file, and its rows need no notice.
@@ -281,17 +394,20 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language)
     return list;
 }
 
-ContactList readContactList(const QString &path, Engine *engine, int language)
+ContactList readContactList(const QString &path, Engine *engine, int language, const ColumnRoleOverrides &given)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ListProblem(ListCannotRead, {path});
-    if (file.size() > kMaxContactListBytes)
-        throw ListProblem(ListTooLarge, {kMaxContactListBytes / (1024 * 1024)});
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ListProblem(ListCannotRead, {path});
-    return parseContactList(bytes, engine, language);
+    return parseContactList(readListFile(path), engine, language, given);
+}
+
+ListColumnRoles readColumnRoles(const QString &path, Engine *engine, int language)
+{
+    const QByteArray bytes = readListFile(path);
+    ListText text;
+    prepareText(bytes, text);
+    const ColumnSample sample = sampleColumns(text.bytes, text.delimiter, text.linesBefore);
+    ListColumnRoles out{sample.header, decideColumnRoles(sample.header, sample.values, engine, language)};
+    firmsAsCompanies(out.roles, sample.values, engine, language);
+    return out;
 }
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 // file) or UTF-16 with BOM, separated by commas, semicolons or tabs (or as a
 // first line "sep=;" says), with a header row naming the fields in any of the
 // five languages. One reader for the program and for dtatool.
+#include "lists/ColumnRoles.h"
 #include "lists/ContactRecord.h"
 #include "lists/ExtraKind.h"
 #include "lists/ListProblem.h"
@@ -56,6 +57,9 @@ struct ContactList {
     // so what is written back keeps the list's columns.
     QStringList header;
     QList<int> headerSource;
+    // What each of the file's columns holds and what decided it; empty for a
+    // list not read from a file.
+    QList<ColumnRoleChoice> roles;
 };
 
 // Larger files are refused before they are read: the program holds every
@@ -64,12 +68,25 @@ inline constexpr qint64 kMaxContactListBytes = 64 * 1024 * 1024;
 // Rows after the header, kept or rejected, that a list may have.
 inline constexpr int kMaxContactListRows = 200000;
 
-// Whole-file problems (not a CSV text, no header naming any contact field,
-// more rows than the limit, unreadable or too large) throw a ListProblem;
-// nothing is half-loaded. A column of whole names is taken apart with the
-// engine's titles and forenames of the row's language (else `language`);
-// without an engine by a plain rule.
-ContactList readContactList(const QString &path, Engine *engine = nullptr, int language = 1);
-ContactList parseContactList(QByteArrayView bytes, Engine *engine = nullptr, int language = 1);
+// Whole-file problems (not a CSV text, no column of a name or any other
+// contact field, more rows than the limit, unreadable or too large) throw a
+// ListProblem; nothing is half-loaded. Each column's role comes from its header
+// and a sample of its values (see ColumnRoles.h) unless `given` names it. A
+// column of whole names is taken apart with the engine's titles and forenames
+// of the row's language (else `language`); without an engine by a plain rule.
+ContactList readContactList(const QString &path, Engine *engine = nullptr, int language = 1,
+                            const ColumnRoleOverrides &given = {});
+ContactList parseContactList(QByteArrayView bytes, Engine *engine = nullptr, int language = 1,
+                             const ColumnRoleOverrides &given = {});
+
+// The file's header and the role each column would be read with, for the user
+// to look over before the list is read; only the header and a sample of rows
+// are read. Throws as readContactList does, except for a header that names
+// nothing: the user may still give the roles.
+struct ListColumnRoles {
+    QStringList header;
+    QList<ColumnRoleChoice> roles;
+};
+ListColumnRoles readColumnRoles(const QString &path, Engine *engine = nullptr, int language = 1);
 
 }  // namespace tarnwick

@@ -69,10 +69,14 @@ int fullYear(int year, int digits)
     return century + year <= now ? century + year : century - 100 + year;
 }
 
-int dateValue(int y, int m, int d)
+// Dates of birth of living people; a column of dates may hold any year.
+constexpr int kEarliestBirth = 1850;
+constexpr int kEarliestDate = 1000;
+
+int dateValue(int y, int m, int d, int earliest)
 {
     const int now = QDate::currentDate().year();
-    if (y < 1850 || y > now + 1 || !QDate::isValid(y, m, d))
+    if (y < earliest || y > now + 1 || !QDate::isValid(y, m, d))
         return 0;
     return y * 10000 + m * 100 + d;
 }
@@ -82,9 +86,7 @@ struct Token {
     bool number;
 };
 
-}  // namespace
-
-int parseDateOfBirth(QStringView text)
+int parseDate(QStringView text, int earliest)
 {
     // Digits and letters apart: "1st" and "12." become "1" "st" and "12".
     QList<Token> tokens;
@@ -123,13 +125,13 @@ int parseDateOfBirth(QStringView text)
         if (numbers[1 - yi].text.size() > 2)
             return 0;
         return dateValue(fullYear(value(numbers[yi]), int(numbers[yi].text.size())), month,
-                         value(numbers[1 - yi]));
+                         value(numbers[1 - yi]), earliest);
     }
     if (numbers.size() == 1 && numbers[0].text.size() == 8) {
         const QString &s = numbers[0].text;
-        if (const int v = dateValue(s.left(4).toInt(), s.mid(4, 2).toInt(), s.mid(6, 2).toInt()))
+        if (const int v = dateValue(s.left(4).toInt(), s.mid(4, 2).toInt(), s.mid(6, 2).toInt(), earliest))
             return v;
-        return dateValue(s.mid(4, 4).toInt(), s.mid(2, 2).toInt(), s.left(2).toInt());
+        return dateValue(s.mid(4, 4).toInt(), s.mid(2, 2).toInt(), s.left(2).toInt(), earliest);
     }
     if (numbers.size() != 3)
         return 0;
@@ -138,15 +140,21 @@ int parseDateOfBirth(QStringView text)
             return 0;
     if (numbers[0].text.size() == 4)
         return numbers[1].text.size() <= 2 && numbers[2].text.size() <= 2
-                   ? dateValue(value(numbers[0]), value(numbers[1]), value(numbers[2]))
+                   ? dateValue(value(numbers[0]), value(numbers[1]), value(numbers[2]), earliest)
                    : 0;
     if (numbers[0].text.size() > 2 || numbers[1].text.size() > 2)
         return 0;
     const int y = fullYear(value(numbers[2]), int(numbers[2].text.size()));
     const int first = value(numbers[0]), second = value(numbers[1]);
     if (first <= 12 && second > 12)
-        return dateValue(y, first, second);  // month first, told by a day over 12
-    return dateValue(y, second, first);
+        return dateValue(y, first, second, earliest);  // month first, told by a day over 12
+    return dateValue(y, second, first, earliest);
 }
+
+}  // namespace
+
+int parseDateOfBirth(QStringView text) { return parseDate(text, kEarliestBirth); }
+
+int parseWrittenDate(QStringView text) { return parseDate(text, kEarliestDate); }
 
 }  // namespace tarnwick::dedupe

@@ -13,4 +13,8 @@ namespace tarnwick::dedupe {
 // readings are possible the day comes first, as in the five languages.
 int parseDateOfBirth(QStringView text);
 
+// The same readings for a date of any year from 1000 to next year: how a
+// column of dates is recognised, whatever its years.
+int parseWrittenDate(QStringView text);
+
 }  // namespace tarnwick::dedupe

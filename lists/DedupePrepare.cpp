@@ -220,7 +220,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         case ExtraKind::DateOfBirth: dobColumns.append(int(k)); break;
         case ExtraKind::Identifier: idColumns.append(int(k)); break;
         case ExtraKind::HouseNumber: numberColumns.append(int(k)); break;
-        case ExtraKind::Other: break;
+        case ExtraKind::Other:
+        case ExtraKind::Category: break;
         }
     }
     auto firstValue = [](const Record &r, const QList<int> &columns) {

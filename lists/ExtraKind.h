@@ -5,7 +5,8 @@
 
 namespace tarnwick::dedupe {
 
-enum class ExtraKind : std::uint8_t { Other, DateOfBirth, Identifier, HouseNumber };
+// Category: few distinct values (gender, occupation, status); kept, not compared yet.
+enum class ExtraKind : std::uint8_t { Other, DateOfBirth, Identifier, HouseNumber, Category };
 
 inline constexpr int kLanguageColumn = -1;
 inline constexpr int kExtraColumn = 100;

@@ -14,25 +14,34 @@ bool namesId(const QString &header)
     return kNames.contains(foldedName(header));
 }
 
-// The extra column that holds unique IDs, -1 when none does.
+// Every contact has a value in extra column k and no two share it.
+bool uniqueIds(const ContactList &list, qsizetype k)
+{
+    QSet<QString> seen;
+    for (const QStringList &row : list.extras) {
+        const QString v = k < row.size() ? row[k].trimmed() : QString();
+        if (v.isEmpty() || seen.contains(v))
+            return false;
+        seen.insert(v);
+    }
+    return !list.extras.isEmpty();
+}
+
+// The extra column that holds unique IDs, -1 when none does: the row-ID
+// column of the roles, or for a list without roles one named so.
 int idColumn(const ContactList &list)
 {
-    for (qsizetype k = 0; k < list.extraHeaders.size(); ++k) {
-        if (!namesId(list.extraHeaders[k]))
-            continue;
-        QSet<QString> seen;
-        bool unique = true;
-        for (const QStringList &row : list.extras) {
-            const QString v = k < row.size() ? row[k].trimmed() : QString();
-            if (v.isEmpty() || seen.contains(v)) {
-                unique = false;
-                break;
-            }
-            seen.insert(v);
-        }
-        if (unique && !list.extras.isEmpty())
-            return int(k);
+    if (!list.roles.isEmpty()) {
+        const qsizetype column = std::find_if(list.roles.begin(), list.roles.end(), [](const ColumnRoleChoice &c) {
+                                     return c.role == ColumnRole::RowId;
+                                 }) - list.roles.begin();
+        const int source = list.headerSource.value(column, -1);
+        const qsizetype k = source - kExtraColumn;
+        return source >= kExtraColumn && uniqueIds(list, k) ? int(k) : -1;
     }
+    for (qsizetype k = 0; k < list.extraHeaders.size(); ++k)
+        if (namesId(list.extraHeaders[k]) && uniqueIds(list, k))
+            return int(k);
     return -1;
 }
 

@@ -5,9 +5,10 @@
 
 namespace tarnwick::dedupe {
 
-// Each contact's ID is the list's own ID column (named ID, Rec ID, Record ID or
-// Contact ID, in the five languages' spelling of ID) when every contact has
-// one and no two share it; otherwise the row number counted from 1 after the
+// Each contact's ID is the list's own ID column (its row-ID column by the
+// roles; for a list without roles one named ID, Rec ID, Record ID or Contact
+// ID, in the five languages' spelling of ID) when every contact has one and no
+// two share it; otherwise the row number counted from 1 after the
 // header, rejected rows included, so it points at the row in the file.
 ListInput toListInput(const ContactList &list, int engineLanguage);
 

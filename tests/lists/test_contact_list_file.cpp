@@ -4,6 +4,7 @@
 // files that must be refused whole.
 #include "lists/ContactColumns.h"
 #include "lists/ContactListFile.h"
+#include "lists/ListInput.h"
 #include "engine/VeskorEngine.h"
 
 #include <QFile>
@@ -112,6 +113,10 @@ private slots:
         QTest::newRow("a row without a name kept where it holds two values")
             << QByteArray("Title,Surname,FirstName,Town,Post code\n,,,York,YO1 7HH\n,,,Leeds,\nMr,,,Leeds,\n")
             << "UTF-8" << "," << QStringList{"||"} << Rejections{{3, NoName}, {4, NoName}};
+        // A gender is not compared: with a town alone the row tells no one apart.
+        QTest::newRow("a category is not a second value")
+            << QByteArray("Surname,Town,Gender\nLee,York,F\n,Leeds,M\n") << "UTF-8" << ","
+            << QStringList{"|Lee|"} << Rejections{{3, NoName}};
         QTest::newRow("a quote left open rejects its row only")
             << QByteArray("Surname\nAnn\n\"Open,\nBen\nCole\n") << "UTF-8" << ","
             << QStringList{"|Ann|", "|Ben|", "|Cole|"} << Rejections{{3, UnbalancedQuotes}};
@@ -385,6 +390,96 @@ private slots:
         QCOMPARE(list.extras[1], (QStringList{"Smith, John", ""}));
         QCOMPARE(list.headerSource, (QList<int>{dedupe::kExtraColumn, 4, dedupe::kExtraColumn + 1}));
         engine.finish();
+    }
+
+    // A register under header names of its own is read by its values; what
+    // is written back keeps the list's columns as they were.
+    void columnsUnderUnknownHeadersReadByTheirValues()
+    {
+        const QStringList first = {u"Anna"_qs, u"Peter"_qs, u"Helen"_qs, u"Thomas"_qs, u"Maria"_qs, u"Giulia"_qs};
+        const QStringList surnames = {u"Kelderby"_qs, u"Westmarch"_qs, u"Brightwell"_qs, u"Oakhollow"_qs,
+                                      u"Thornbury"_qs, u"Ashcombe"_qs, u"Draycott"_qs};
+        const QStringList towns = {u"York"_qs,  u"Leeds"_qs,  u"Lyon"_qs,    u"Torino"_qs, u"Sevilla"_qs, u"Kiel"_qs,
+                                   u"Lecce"_qs, u"Rennes"_qs, u"Granada"_qs, u"Bremen"_qs, u"Chester"_qs, u"Nantes"_qs};
+        QByteArray bytes = "key,given_nm,family_nm,sx,birth_dt,birthplace,postcode_area,occ\n";
+        for (int i = 0; i < 40; ++i)
+            bytes += QStringLiteral("R%1,%2,%3,%4,%5/03/17%6,%7,LS%8 4AB,%9\n")
+                         .arg(100 + i)
+                         .arg(first[i % 6], surnames[i % 7] + QStringList{"", "ford", "ley"}[i / 7 % 3],
+                              i % 2 ? u"F"_qs : u"M"_qs)
+                         .arg(1 + i % 28)
+                         .arg(10 + i % 80)
+                         .arg(towns[i % 12])
+                         .arg(1 + i % 9)
+                         .arg(i % 3 ? u"weaver"_qs : u"soldier"_qs)
+                         .toUtf8();
+        VeskorEngine engine;
+        const ContactList list = parseContactList(bytes, &engine, 1);
+        engine.finish();
+        QStringList roles;
+        for (const ColumnRoleChoice &c : list.roles) {
+            roles.append(columnRoleName(c.role));
+            QCOMPARE(c.source, RoleSource::Values);
+        }
+        QCOMPARE(roles, (QStringList{"row ID", "first name", "surname", "category", "date of birth", "town", "post code",
+                                     "category"}));
+        QCOMPARE(list.contacts.size(), 40);
+        QCOMPARE(names(list).first(), QStringLiteral("Anna|Kelderby|"));
+        QCOMPARE(list.contacts[0][7], QStringLiteral("York"));
+        QCOMPARE(list.contacts[0][9], QStringLiteral("LS1 4AB"));
+        QCOMPARE(list.extraHeaders, (QStringList{"key", "sx", "birth_dt", "occ"}));
+        QCOMPARE(list.extraKinds, (QList<ExtraKind>{ExtraKind::Other, ExtraKind::Category, ExtraKind::DateOfBirth,
+                                                   ExtraKind::Category}));
+        QCOMPARE(list.header, QString::fromUtf8(bytes.left(bytes.indexOf('\n'))).split(u','));
+        QCOMPARE(list.headerSource, (QList<int>{dedupe::kExtraColumn, 1, 2, dedupe::kExtraColumn + 1,
+                                                dedupe::kExtraColumn + 2, 7, 9, dedupe::kExtraColumn + 3}));
+        // The row-ID column gives the IDs, as an ID column does.
+        const dedupe::ListInput in = dedupe::toListInput(list, 1);
+        QCOMPARE(in.idExtra, 0);
+        QCOMPARE(in.records[3].id, QStringLiteral("R103"));
+    }
+
+    // The roles the user gives are read as given; the rest as found.
+    void rolesGivenByTheUser()
+    {
+        const QByteArray bytes = "Surname,Phone,Notes\nLee,lee@example.org,Leeds\nKay,kay@example.org,York\n";
+        const ContactList found = parseContactList(bytes);
+        QCOMPARE(found.contacts[0][10], QStringLiteral("lee@example.org"));  // two values overrule no header
+        const ContactList given = parseContactList(bytes, nullptr, 1, {{1, ColumnRole::Email}, {2, ColumnRole::Town}});
+        QCOMPARE(given.roles, (QList<ColumnRoleChoice>{{ColumnRole::Surname, RoleSource::Header},
+                                                       {ColumnRole::Email, RoleSource::User},
+                                                       {ColumnRole::Town, RoleSource::User}}));
+        QCOMPARE(given.contacts[0][11], QStringLiteral("lee@example.org"));
+        QCOMPARE(given.contacts[1][7], QStringLiteral("York"));
+        QVERIFY(given.contacts[0][10].isEmpty());
+        QCOMPARE(given.header, (QStringList{"Surname", "Phone", "Notes"}));
+        QCOMPARE(given.headerSource, (QList<int>{2, 11, 7}));
+        // A Name column of firms stays a whole name where the user says so.
+        QByteArray firms = "Name,City\n";
+        for (int i = 0; i < 25; ++i)
+            firms += QStringLiteral("Golden Lion Tavern %1,York\n").arg(i).toUtf8();
+        VeskorEngine engine;
+        QCOMPARE(parseContactList(firms, &engine, 1).roles[0].role, ColumnRole::Company);
+        const ContactList kept = parseContactList(firms, &engine, 1, {{0, ColumnRole::WholeName}});
+        QVERIFY(kept.contacts[0][4].isEmpty());
+        engine.finish();
+    }
+
+    // The roles of a file's columns, for the user to look over before it is read.
+    void rolesOfAFileBeforeItIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a;b\nLee;x\nKay;y\n");
+        file.close();
+        const ListColumnRoles roles = readColumnRoles(path);
+        QCOMPARE(roles.header, (QStringList{"a", "b"}));
+        QCOMPARE(roles.roles, (QList<ColumnRoleChoice>(2, {ColumnRole::FreeText, RoleSource::Values})));
+        // Nothing names a contact field, yet the columns are there to be given roles.
+        QCOMPARE(refusal([&] { readContactList(path); }).key(), int(ListNoHeader));
+        QCOMPARE(readContactList(path, nullptr, 1, {{0, ColumnRole::Surname}}).contacts.size(), 2);
     }
 
     // One row saved in Windows-1252 garbles nothing else, and is named.

@@ -90,6 +90,11 @@ private slots:
         write(m_dir.filePath(u"empty.csv"_qs), "");
         write(m_dir.filePath(u"binary.csv"_qs), QByteArray("PK\x03\x04\0\0\x01\x02", 8));
         write(m_dir.filePath(u"noheader.csv"_qs), "1,2,3\n4,5,6\n");
+        write(m_dir.filePath(u"own-names.csv"_qs),
+              "nm_1,nm_2,b_dt\nAnna,Kelderby,12/03/1980\nAnna,Kelderby,1980-03-12\nPeter,Westmarch,01/01/1970\n"
+              "Helen,Brightwell,02/02/1971\nThomas,Oakhollow,03/03/1972\nMaria,Thornbury,04/04/1973\n"
+              "Hans,Ashcombe,05/05/1974\nGiulia,Draycott,06/06/1975\nMarco,Fenwright,07/07/1976\n"
+              "Sophie,Garthside,08/08/1977\nPierre,Mullender,09/09/1978\nLucia,Quarrington,10/10/1979\n");
         QVERIFY(QDir(m_dir.path()).mkdir(u"adir"_qs));
         // Other names of the list, and a link to an output not yet written.
         QVERIFY(QFile::link(u"good.csv"_qs, m_dir.filePath(u"list-link.csv"_qs)));
@@ -166,6 +171,14 @@ private slots:
             << QStringList{u"good.csv"_qs, u"--report"_qs, u"no/r.csv"_qs, u"--golden"_qs, u"g.csv"_qs} << 4
             << u"no/r.csv"_qs;
         QTest::newRow("help") << QStringList{u"--help"_qs} << 0 << QString();
+        QTest::newRow("a role nobody knows") << QStringList{u"good.csv"_qs, u"--role"_qs, u"Town=shoe size"_qs} + out
+                                             << 2 << u"--role takes COLUMN=ROLE"_qs;
+        QTest::newRow("a role without a column") << QStringList{u"good.csv"_qs, u"--role"_qs, u"town"_qs} + out << 2
+                                                 << u"--role takes COLUMN=ROLE"_qs;
+        QTest::newRow("a column the list lacks") << QStringList{u"good.csv"_qs, u"--role"_qs, u"Shoe=town"_qs} + out
+                                                 << 2 << u"no column Shoe"_qs;
+        QTest::newRow("a column number past the last") << QStringList{u"good.csv"_qs, u"--role"_qs, u"7=town"_qs} + out
+                                                       << 2 << u"columns 1 to 6, not 7"_qs;
     }
     void exitCodes()
     {
@@ -354,6 +367,28 @@ private slots:
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.contains(u"contacts     3"_qs), qPrintable(r.err));
         QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
+    }
+
+    // Each column's role is printed with what decided it; --role changes it,
+    // by header or by number.
+    void rolesPrintedAndGiven()
+    {
+        const QStringList out = {u"--report"_qs, u"r2.csv"_qs, u"--golden"_qs, u"g2.csv"_qs};
+        const Run found = run(QStringList{u"good.csv"_qs} + out, m_dir.path());
+        QCOMPARE(found.code, 0);
+        QVERIFY2(found.out.contains(u"column 1    First name -> first name (by its header)\n"_qs), qPrintable(found.out));
+        QVERIFY(found.out.contains(u"column 6    Date of birth -> date of birth (by its header)\n"_qs));
+        const Run given = run(QStringList{u"good.csv"_qs, u"--role"_qs, u"post code=nothing"_qs, u"--role"_qs,
+                                          u"4=county"_qs} + out,
+                              m_dir.path());
+        QCOMPARE(given.code, 0);
+        QVERIFY2(given.out.contains(u"column 5    Post code -> nothing (by --role)\n"_qs), qPrintable(given.out));
+        QVERIFY(given.out.contains(u"column 4    Town -> county (by --role)\n"_qs));
+        // Header names the reader does not know: the values decide.
+        const Run own = run(QStringList{u"own-names.csv"_qs} + out, m_dir.path());
+        QCOMPARE(own.code, 0);
+        QVERIFY2(own.out.contains(u"column 3    b_dt -> date of birth (by its values)\n"_qs), qPrintable(own.out));
+        QVERIFY(own.out.contains(u"clusters     1 holding 2 contacts"_qs));
     }
 
     void singleContact()

@@ -3,6 +3,8 @@
 #include "core/Failure.h"
 #include "i18n/ListTexts.h"
 #include "lists/CsvWrite.h"
+#include "lists/ColumnRoles.h"
+#include "lists/ContactColumns.h"
 #include "lists/ContactListFile.h"
 #include "lists/Dedupe.h"
 #include "lists/ListInput.h"
@@ -28,7 +30,7 @@ constexpr int kRejectionsShown = 10;
 
 const char kUsage[] =
     "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
-    "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs]\n"
+    "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs] [--role COLUMN=ROLE]...\n"
     "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
     "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
     "  --threshold P    probability (0-1], or percent (50 or 50%), at which two contacts are the same\n"
@@ -37,7 +39,12 @@ const char kUsage[] =
     "  --pairs P.csv    every pair kept: ID a, ID b, probability, the level of each field\n"
     "  --lang 1-5       engine language: 1 English 2 French 3 German 4 Italian 5 Spanish (default 1)\n"
     "  --model          also show the model learnt: per field and level m, u and the weight in bits\n"
-    "  --all-pairs      compare every pair of contacts, no blocking (slow: to measure what blocking misses)\n";
+    "  --all-pairs      compare every pair of contacts, no blocking (slow: to measure what blocking misses)\n"
+    "  --role C=ROLE    read column C (its header or its number from 1) as ROLE, whatever its header and\n"
+    "                   values suggest; repeatable. ROLE is a role's name as the tool prints it: first name,\n"
+    "                   surname, whole name, title, position, company, address, address 2, house number,\n"
+    "                   town, county, post code, telephone, e-mail, date of birth, identifier, language,\n"
+    "                   category, free text, row ID, nothing\n";
 
 const char *const kFieldNames[dedupe::FieldCount] = {"FirstName", "Surname",   "Company",     "Address",
                                                      "Town",      "PostCode",  "Telephone",   "Email",
@@ -51,6 +58,7 @@ struct Options {
     int language = kEnglish;
     bool model = false;
     bool allPairs = false;
+    QList<QPair<QString, ColumnRole>> roles;  // --role: the column as written, its role
 };
 
 void print(FILE *f, const QString &text) { std::fputs(text.toLocal8Bit().constData(), f); }
@@ -105,7 +113,7 @@ QString parse(const QStringList &args, Options &o)
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool takesValue = a == u"--report" || a == u"--golden" || a == u"--pairs" || a == u"--threshold"
-                                || a == u"--threads" || a == u"--lang";
+                                || a == u"--threads" || a == u"--lang" || a == u"--role";
         if (a == u"--help" || a == u"-h")
             return QStringLiteral("help");
         if (a == u"--model") {
@@ -134,6 +142,13 @@ QString parse(const QStringList &args, Options &o)
             o.golden = v;
         else if (a == u"--pairs")
             o.pairs = v;
+        else if (a == u"--role") {
+            const qsizetype eq = v.lastIndexOf(u'=');
+            const std::optional<ColumnRole> role = eq > 0 ? columnRoleNamed(QStringView(v).sliced(eq + 1)) : std::nullopt;
+            if (!role)
+                return QStringLiteral("--role takes COLUMN=ROLE with one of the roles below, not %1").arg(v);
+            o.roles.append({v.left(eq).trimmed(), *role});
+        }
         else if (a == u"--threshold") {
             // 50 and 50% are the window's 50 %; 0.5 is a probability.
             const bool percent = v.endsWith(u'%');
@@ -274,6 +289,68 @@ void printModel(FILE *out, const dedupe::Model &model)
                                   : "none: a place shared by one surname counts, whatever the first names");
 }
 
+// The 0-based column a --role names: its number from 1, or its header
+// (as written, else ignoring case, spaces and punctuation); -1 with `problem`.
+int columnNamed(const QString &name, const QStringList &header, QString &problem)
+{
+    bool number = false;
+    const int n = name.toInt(&number);
+    if (number) {
+        if (n >= 1 && n <= header.size())
+            return n - 1;
+        problem = QStringLiteral("--role: the list has columns 1 to %1, not %2").arg(header.size()).arg(name);
+        return -1;
+    }
+    // As written first, then ignoring case, spaces and punctuation.
+    for (const bool loosely : {false, true}) {
+        QList<int> found;
+        for (int c = 0; c < header.size(); ++c)
+            if (loosely ? !foldedName(name).isEmpty() && foldedName(header[c]) == foldedName(name)
+                        : header[c].trimmed() == name)
+                found.append(c);
+        if (found.size() > 1) {
+            problem = QStringLiteral("--role: %1 names columns %2 and %3; give its number")
+                          .arg(name)
+                          .arg(found[0] + 1)
+                          .arg(found[1] + 1);
+            return -1;
+        }
+        if (found.size() == 1)
+            return found.first();
+    }
+    problem = QStringLiteral("--role: the list has no column %1").arg(name);
+    return -1;
+}
+
+// One line per column: its header, its role and what decided it, and a word
+// where the role is not what the search reads it for.
+void printRoles(FILE *out, const ContactList &file, const dedupe::ListInput &in)
+{
+    const ContactColumns columns = contactColumnsOf([&] {
+        QList<ColumnRole> roles;
+        for (const ColumnRoleChoice &c : file.roles)
+            roles.append(c.role);
+        return roles;
+    }());
+    for (qsizetype c = 0; c < file.roles.size(); ++c) {
+        const ColumnRoleChoice &choice = file.roles[c];
+        static const char *const kBy[] = {"its header", "its values", "--role"};
+        QString note;
+        const int field = fieldOfRole(choice.role);
+        if (field >= 0 && columns.field[size_t(field)] != c)
+            note = QStringLiteral("; another column holds it: kept as written");
+        else if (choice.role == ColumnRole::WholeName && columns.wholeName != c)
+            note = QStringLiteral("; first name or surname have columns: kept as written");
+        else if (choice.role == ColumnRole::RowId && (c != columns.rowId || in.idExtra < 0))
+            note = QStringLiteral("; not one value per row: the IDs are row numbers");
+        else if (choice.role == ColumnRole::Category || choice.role == ColumnRole::FreeText)
+            note = QStringLiteral("; kept, not compared");
+        print(out, QStringLiteral("column %1 %2 -> %3 (by %4%5)\n")
+                       .arg(QString::number(c + 1).leftJustified(4), file.header.value(c), columnRoleName(choice.role),
+                            QLatin1StringView(kBy[int(choice.source)]), note));
+    }
+}
+
 int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
 {
     Options o;
@@ -295,7 +372,21 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     }
     ContactList file;
     try {
-        file = readContactList(o.list, &engine, o.language);
+        ColumnRoleOverrides given;
+        if (!o.roles.isEmpty()) {
+            const QStringList header = readColumnRoles(o.list, &engine, o.language).header;
+            for (const auto &[name, role] : o.roles) {
+                QString problem;
+                const int column = columnNamed(name, header, problem);
+                if (column < 0) {
+                    print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(problem));
+                    std::fputs(kUsage, err);
+                    return BadOptions;
+                }
+                given.insert(column, role);
+            }
+        }
+        file = readContactList(o.list, &engine, o.language, given);
     } catch (const ListProblem &p) {
         // "Cannot open file x.csv" names the file itself.
         const QString text = listProblemText(kEnglish, p);
@@ -322,6 +413,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
         return CannotWrite;
     }
+    printRoles(out, file, in);
 
     QElapsedTimer timer;
     timer.start();
