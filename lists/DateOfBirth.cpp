@@ -69,8 +69,8 @@ int fullYear(int year, int digits)
     return century + year <= now ? century + year : century - 100 + year;
 }
 
-// Dates of birth of living people; a column of dates may hold any year.
-constexpr int kEarliestBirth = 1850;
+// A register of people long dead holds births of any century; a year written
+// in full is taken as written.
 constexpr int kEarliestDate = 1000;
 
 int dateValue(int y, int m, int d, int earliest)
@@ -153,7 +153,7 @@ int parseDate(QStringView text, int earliest)
 
 }  // namespace
 
-int parseDateOfBirth(QStringView text) { return parseDate(text, kEarliestBirth); }
+int parseDateOfBirth(QStringView text) { return parseDate(text, kEarliestDate); }
 
 int parseWrittenDate(QStringView text) { return parseDate(text, kEarliestDate); }
 

@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("a number") << u"42"_qs << 0;
         QTest::newRow("two months") << u"March May 1980"_qs << 0;
         QTest::newRow("ambiguous month start") << u"12 ma 1980"_qs << 0;
-        QTest::newRow("too old") << u"1/1/1700"_qs << 0;
+        QTest::newRow("a register's birth centuries ago") << u"4/5/1736"_qs << 17360504;
+        QTest::newRow("before the year 1000") << u"1/1/0999"_qs << 0;
         QTest::newRow("empty") << QString() << 0;
     }
     void datesOfBirth()
