@@ -163,6 +163,11 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
     if (!sharedMobile && level[DateOfBirth] != 0 && level[Identifier] != 0
         && (level[FirstName] != kMissing || datesApart))
         fields |= 1u << Email;
+    // Twins share their birthday as they share their home: one surname, two
+    // first names and one date of birth is two people as often as a copy
+    // whose first name was typed over.
+    if (households && level[FirstName] == kLevels[FirstName] - 1 && sameSurname && level[DateOfBirth] == 0)
+        fields |= 1u << DateOfBirth;
     return fields;
 }
 
@@ -178,7 +183,7 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
     };
     const std::uint32_t atHome = sharedAtHome(level, households);
     implied(atHome != 0, {Address, PostCode, Town, County});
-    for (Field f : {Telephone, Email})
+    for (Field f : {Telephone, Email, DateOfBirth})
         if ((atHome >> f & 1u) && l[size_t(f)] != kMissing && l[size_t(f)] < kLevels[size_t(f)] - 1)
             l[size_t(f)] = kMissing;
     const bool sharedMobile = level[Telephone] == 0;
