@@ -585,6 +585,51 @@ private slots:
         }
     }
 
+    // Families at home, some of them twins: one surname, one address, one
+    // date of birth and two first names are two people; a copy of one of
+    // them is still found.
+    void twinsAtHomeAreTwoPeople()
+    {
+        ListInput list = personList();
+        struct Two {
+            int first, second;
+        };
+        QList<Two> twins, copies;
+        for (int i = 0; i < 400; ++i) {
+            Person a = someone(i, syllableSurname(i * 3));
+            a.dateOfBirth = QStringLiteral("%1/%2/%3").arg(i % 28 + 1).arg(i / 28 % 12 + 1).arg(1930 + i % 70);
+            Person b = a;
+            b.first = kFirst[(i + 5) % kFirst.size()];
+            const bool twin = i % 10 == 0;
+            if (!twin)
+                b.dateOfBirth = QStringLiteral("%1/%2/%3").arg((i + 9) % 28 + 1).arg(i % 12 + 1).arg(1931 + i % 70);
+            const int at = int(list.records.size());
+            add(list, a);
+            add(list, b);
+            if (twin)
+                twins.append({at, at + 1});
+            if (i % 3 == 1) {
+                Person copy = a;
+                copy.first = copy.first.toUpper();
+                add(list, copy);
+                copies.append({at, at + 2});
+            }
+        }
+        const SearchResult r = run(list);
+        QVERIFY(r.model.households);
+        const QList<Cluster> clusters = formClusters(int(list.records.size()), r.pairs, kDefaultThreshold);
+        auto together = [&](int x, int y) {
+            for (const Cluster &c : clusters)
+                if (c.members.contains(x) && c.members.contains(y))
+                    return true;
+            return false;
+        };
+        for (const Two &t : twins)
+            QVERIFY2(!together(t.first, t.second), qPrintable(list.records[t.first].fields[line::Surname]));
+        for (const Two &c : copies)
+            QVERIFY2(together(c.first, c.second), qPrintable(list.records[c.first].fields[line::Surname]));
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()
