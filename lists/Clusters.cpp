@@ -1,12 +1,14 @@
 // Clusters from the scored pairs. Links (pairs at or above the threshold, not
 // marked as different people, neither contact taken out) are taken strongest
 // first; a link joins the groups of its two contacts, with a guard against
-// chains: two groups join only when at least half of their cross pairs are
-// links themselves, a single contact joining a group included (never more
-// than kEnoughPerMember links for each member of the smaller group needed, so
-// large groups of one person, compared only within a window, still join).
-// One weak link, or one sparse row that two people's rows both resemble,
-// therefore never makes two people one. Two contacts marked as different
+// chains: two groups of two or more join only when at least half of their
+// cross pairs are links themselves (never more than kEnoughPerMember links
+// for each member of the smaller group needed, so large groups of one person,
+// compared only within a window, still join). One weak link between two
+// people's groups therefore never makes them one. A single contact joins on
+// its strongest link: asking it for more (half the group) lost five to ten
+// times more true pairs than false ones on every list we measured, copies of
+// one person with heavy slips above all. Two contacts marked as different
 // people, or held apart by the search (two generations of one name), never
 // end in one cluster.
 #include "lists/Dedupe.h"
@@ -122,7 +124,7 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
             for (int k = apartFrom.start[size_t(m)]; k < apartFrom.start[size_t(m) + 1] && !apart; ++k)
                 apart = groups.find(apartFrom.other[size_t(k)]) == ra;
         }
-        if (!apart && sa * sb > 1) {
+        if (!apart && sb >= 2) {
             qint64 cross = 0;
             for (int m : groups.members[size_t(rb)])
                 for (int k = linked.start[size_t(m)]; k < linked.start[size_t(m) + 1]; ++k)

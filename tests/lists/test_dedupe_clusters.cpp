@@ -53,17 +53,22 @@ private slots:
         // nothing but it links them; the guard is about groups.
         QTest::newRow("a chain of singles")
             << QList<ScoredPair>{link(0, 1, 0.6f), link(1, 2, 0.6f)} << 0.5 << QList<QList<int>>{{0, 1, 2}};
-        // One row linked to one member of a group says little about the rest.
+        // A single row joins on its strongest link; groups need half their
+        // cross pairs as links, however large they are.
         const QList<ScoredPair> three = {link(0, 1, 0.99f), link(1, 2, 0.99f), link(0, 2, 0.99f)};
-        QTest::newRow("a row linked to one of three stays out")
-            << (three + QList<ScoredPair>{link(2, 3, 0.9f)}) << 0.5 << QList<QList<int>>{{0, 1, 2}};
-        QTest::newRow("a row linked to two of three joins")
-            << (three + QList<ScoredPair>{link(2, 3, 0.9f), link(1, 3, 0.8f)}) << 0.5
-            << QList<QList<int>>{{0, 1, 2, 3}};
+        const QList<ScoredPair> other = {link(4, 5, 0.99f), link(5, 6, 0.99f), link(4, 6, 0.99f)};
+        QTest::newRow("a row joins a group on its strongest link")
+            << (three + QList<ScoredPair>{link(2, 3, 0.9f)}) << 0.5 << QList<QList<int>>{{0, 1, 2, 3}};
         QTest::newRow("a sparse row bridges no two people")
-            << (three + QList<ScoredPair>{link(4, 5, 0.99f), link(5, 6, 0.99f), link(4, 6, 0.99f),
-                                          link(2, 3, 0.95f), link(3, 4, 0.95f)})
+            << (three + other + QList<ScoredPair>{link(2, 3, 0.95f), link(3, 4, 0.95f)}) << 0.5
+            << QList<QList<int>>{{0, 1, 2, 3}, {4, 5, 6}};
+        QTest::newRow("four cross links of nine keep two groups of three apart")
+            << (three + other + QList<ScoredPair>{link(0, 4, 0.9f), link(1, 5, 0.9f), link(2, 6, 0.9f), link(0, 5, 0.9f)})
             << 0.5 << QList<QList<int>>{{0, 1, 2}, {4, 5, 6}};
+        QTest::newRow("five cross links of nine join them")
+            << (three + other
+                + QList<ScoredPair>{link(0, 4, 0.9f), link(1, 5, 0.9f), link(2, 6, 0.9f), link(0, 5, 0.9f), link(1, 6, 0.9f)})
+            << 0.5 << QList<QList<int>>{{0, 1, 2, 4, 5, 6}};
     }
     void clusters()
     {
