@@ -149,7 +149,8 @@ void TfrmColumnRoles::setColumns(const QString &fileName, const QStringList &hea
         connect(row.role, &QComboBox::currentIndexChanged, this, [this, c] { showSource(c); });
         m_rows.append(row);
     }
-    grid->setColumnStretch(1, 1);
+    // Rows stay together at the left; the room to spare goes after them.
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(int(roles.size()) + 1, 1);
     m_scroll->setWidget(sheet);
 
