@@ -3,6 +3,7 @@
 #include "ContactGrid.h"
 #include "lists/ContactListFile.h"
 #include "ContactRekeyer.h"
+#include "TfrmColumnRoles.h"
 #include "TfrmDupes.h"
 #include "TfrmListDupes.h"
 #include "TfrmSearchOptions.h"
@@ -32,7 +33,7 @@ struct GlyphButton {
     int hintKey;
     void (CapturePage::*click)();
 };
-constexpr int kButtonCount = 11;
+constexpr int kButtonCount = 12;
 const GlyphButton kButtons[kButtonCount] = {
     {"sbFirst", "first", "First record", 128, &CapturePage::sbFirstClick},
     {"sbPrev", "prev", "Previous record", 129, &CapturePage::sbPrevClick},
@@ -43,6 +44,8 @@ const GlyphButton kButtons[kButtonCount] = {
     {"sbUpdate", "amend", "Amend a record", 134, &CapturePage::sbUpdateClick},
     {"sbSearchOptions", "search_options", "Search Options", 140, &CapturePage::sbSearchOptionsClick},
     {"sbOpenList", "open_list", "Open a contact list", 164, &CapturePage::sbOpenListClick},
+    {"sbColumnRoles", "column_roles", "Column roles: what each column of the list holds", 357,
+     &CapturePage::sbColumnRolesClick},
     {"sbDemoList", "demo_list", "Back to the demo contacts", 337, &CapturePage::sbDemoListClick},
     {"sbFindDuplicates", "find_duplicates", "Find all duplicates in the list", 165, &CapturePage::sbFindDuplicatesClick},
 };
@@ -88,6 +91,11 @@ CapturePage::CapturePage(Engine &engine, ProgramState &state, QWidget *parent)
     m_rekeyer = std::make_unique<ContactRekeyer>(m_engine, *m_grid, kStartLanguage);
     m_listDupes = new TfrmListDupes(m_engine, this);
     connect(m_listDupes, &QDialog::finished, this, [this] { guarded(this, [this] { listDupesFinished(); }); });
+    m_columnRoles = new TfrmColumnRoles(this);
+    m_columnRoles->readAgain = [this](const ColumnRoleOverrides &given) {
+        const QString path = m_opened.path;  // the reading replaces m_opened
+        return readList(path, given, m_columnRoles);
+    };
     m_lblListName = new QLabel(this);
     m_lblListName->setObjectName(QStringLiteral("lblListName"));
     m_lblListName->hide();
@@ -145,11 +153,14 @@ void CapturePage::applyLanguage(int language)
     }
     FillContactHeaders(m_grid, language);
     m_listDupes->applyLanguage(language);
+    m_columnRoles->applyLanguage(language);
     showListName();
 }
 
 void CapturePage::showListName()
 {
+    // Only a list read from a file has columns to give roles to.
+    findChild<QToolButton *>(QStringLiteral("sbColumnRoles"))->setEnabled(!m_opened.path.isEmpty());
     m_lblListName->setText(m_opened.fileName.isEmpty()
                                ? CatalogueText(CurrentLanguage, 338)
                                : CatalogueText(CurrentLanguage, 339).arg(m_opened.fileName));
@@ -253,6 +264,7 @@ void CapturePage::sbDeleteClick()
     if (m_grid->rowCount() <= 2 || isEntryRow(m_grid, row))
         return;
     m_opened.byId.remove(m_grid->cell(row, contact::kIdColumn));
+    m_opened.edited = true;
     DeleteGridRow(m_grid, row, 1);
     m_rekeyer->rowsRemoved(row, 1);
     listChanged();
@@ -272,10 +284,20 @@ void CapturePage::sbOpenListClick()
     const QString path = askListPath ? askListPath() : QString();
     if (path.isEmpty())
         return;
+    readList(path, {}, this);
+}
+
+bool CapturePage::readList(const QString &path, const ColumnRoleOverrides &given, QWidget *over)
+{
+    // The roles the user gave this file before, while its columns are the same.
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const UserRoles remembered = given.isEmpty() ? m_userRoles.value(key) : UserRoles{{}, given};
     // A file that cannot be used throws here, before the list in memory is touched.
     ContactList list;
     try {
-        list = readContactList(path, &m_engine, m_state.EngineLanguage);
+        list = readContactList(path, &m_engine, m_state.EngineLanguage, remembered.given);
+        if (given.isEmpty() && !remembered.given.isEmpty() && list.header != remembered.header)
+            list = readContactList(path, &m_engine, m_state.EngineLanguage);
     } catch (const ListProblem &problem) {
         throw Failure(listProblemText(CurrentLanguage, problem));
     }
@@ -285,9 +307,11 @@ void CapturePage::sbOpenListClick()
         QString text = CatalogueText(CurrentLanguage, 336).arg(QFileInfo(path).fileName());
         if (!report.isEmpty())
             text += QLatin1Char('\n') + report;
-        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), text});
-        return;
+        Messages::show(over, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), text});
+        return false;
     }
+    if (!given.isEmpty())
+        m_userRoles.insert(key, {list.header, given});
     m_rekeyTimer.stop();
     m_state.LastContactId = loadContactList(m_grid, list.contacts);
     m_opened = OpenedList::fromFile(path, list);
@@ -298,7 +322,17 @@ void CapturePage::sbOpenListClick()
     m_grid->setCurrentRow(1);
     ShowCurrentContact();
     if (!report.isEmpty())
-        Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), report});
+        Messages::show(over, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164), report});
+    return true;
+}
+
+void CapturePage::sbColumnRolesClick()
+{
+    if (m_opened.path.isEmpty())
+        return;
+    m_columnRoles->setColumns(m_opened.fileName, m_opened.header, m_opened.examples, m_opened.roles,
+                              m_opened.edited);
+    m_columnRoles->exec();
 }
 
 void CapturePage::sbDemoListClick()
@@ -350,6 +384,7 @@ void CapturePage::storeNewContact(const contact::Fields &fields, const ContactKe
 {
     ++m_state.LastContactId;
     appendContact(m_grid, m_state.LastContactId, fields, keys);
+    m_opened.edited = true;
     listChanged();
 }
 
@@ -395,6 +430,7 @@ void CapturePage::CheckForDuplicates(CaptureMode mode)
     case IgnoreAndUpdate:
         // The row the check began on: the dialog cannot move it.
         writeContact(m_grid, current, fields, keys);
+        m_opened.edited = true;
         listChanged();
         break;
     default:

@@ -22,6 +22,7 @@ namespace tarnwick {
 class ContactRekeyer;
 class Engine;
 class TAdvStringGrid;
+class TfrmColumnRoles;
 class TfrmDupes;
 class TfrmListDupes;
 class TfrmSearchOptions;
@@ -54,6 +55,10 @@ public:
     void sbSearchOptionsClick();
     // Replaces the list in memory by a contact list file of the user's.
     void sbOpenListClick();
+    // The roles of the open list's columns, shown to be changed; OK reads the
+    // list again with the user's roles, which the whole-list search then uses.
+    void sbColumnRolesClick();
+    TfrmColumnRoles *columnRoles() const { return m_columnRoles; }
     // Where Open finds its file; a file dialog unless a test says otherwise.
     std::function<QString()> askListPath;
     // The demo contacts the program read at start-up replace the list again.
@@ -75,6 +80,10 @@ public:
 
 private:
     void buildButtons(QWidget *parent, int y);
+    // Replaces the list in memory by the file's contacts, read with the roles
+    // `given` (else those the user gave it before); boxes go over `over`.
+    // False when the file yields no contact: the list stays as it was.
+    bool readList(const QString &path, const ColumnRoleOverrides &given, QWidget *over);
     // Moves the current row; the fields follow only when the row changes.
     void moveToRow(int row);
     void storeNewContact(const contact::Fields &fields, const ContactKeys &keys);
@@ -90,8 +99,16 @@ private:
     TAdvStringGrid *m_grid = nullptr;
     std::unique_ptr<ContactRekeyer> m_rekeyer;
     QTimer m_rekeyTimer;
-    std::array<QToolButton *, 11> m_buttons{};
+    std::array<QToolButton *, 12> m_buttons{};
     TfrmListDupes *m_listDupes = nullptr;
+    TfrmColumnRoles *m_columnRoles = nullptr;
+    // The roles the user gave a file's columns, by its path, while the
+    // program runs: kept for as long as its header stays the same.
+    struct UserRoles {
+        QStringList header;
+        ColumnRoleOverrides given;
+    };
+    QHash<QString, UserRoles> m_userRoles;
     TfrmSearchOptions *m_searchOptions = nullptr;
     TfrmDupes *m_dupes = nullptr;
     QWidget *m_controls = nullptr;  // everything the page shows, its results window apart

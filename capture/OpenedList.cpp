@@ -21,6 +21,9 @@ OpenedList OpenedList::fromFile(const QString &path, const ContactList &list)
 {
     OpenedList opened;
     opened.fileName = QFileInfo(path).fileName();
+    opened.path = path;
+    opened.roles = list.roles;
+    opened.examples = list.examples;
     opened.extraHeaders = list.extraHeaders;
     opened.extraKinds = list.extraKinds;
     opened.header = list.header;

@@ -14,6 +14,11 @@ class TAdvStringGrid;
 
 struct OpenedList {
     QString fileName;  // the file's name as shown; empty for the demo contacts
+    QString path;      // where it was read from, to read it again with other roles
+    // Per column of the file: the role it was read with and its first values.
+    QList<ColumnRoleChoice> roles;
+    QList<QStringList> examples;
+    bool edited = false;  // a contact added, amended or deleted since it was read
     QStringList extraHeaders;
     QList<dedupe::ExtraKind> extraKinds;
     QStringList header;

@@ -11,6 +11,9 @@ namespace {
 
 // Catalogue text lines: %1 rows left out, %2... and the line entries.
 enum ReportKey { ContactsRead = 176, LineEntry = 177, AndMore = 178, RowsToCheck = 221 };
+// The roles' names follow one another in ColumnRole order, as do the sources'.
+constexpr int kFirstRoleName = 371;
+constexpr int kFirstRoleSource = 364;
 
 QString number(int language, qint64 n) { return formatCount(language, n); }
 
@@ -65,6 +68,16 @@ QString listReadingReport(int language, const ContactList &list, int shown)
         appendLines(text, language, list.notices, shown);
     }
     return text.join(u'\n');
+}
+
+QString columnRoleText(int language, ColumnRole role)
+{
+    return CatalogueText(language, kFirstRoleName + int(role));
+}
+
+QString roleSourceText(int language, RoleSource source)
+{
+    return CatalogueText(language, kFirstRoleSource + int(source));
 }
 
 }  // namespace tarnwick

@@ -18,4 +18,9 @@ QString rejectionText(int language, const ContactListRejection &r);
 // each with its line, at most `shown` of each kind. Empty when there is nothing to tell.
 QString listReadingReport(int language, const ContactList &list, int shown);
 
+// A column role's name as the window offers it ("Post code").
+QString columnRoleText(int language, ColumnRole role);
+// What decided a column's role: "its header", "its values", "your choice".
+QString roleSourceText(int language, RoleSource source);
+
 }  // namespace tarnwick

@@ -369,6 +369,21 @@ std::optional<ColumnRole> columnRoleNamed(QStringView name)
     return std::nullopt;
 }
 
+std::optional<ColumnRoleOverrides> userRoles(const QList<ColumnRoleChoice> &shown, const QList<ColumnRole> &chosen)
+{
+    ColumnRoleOverrides given;
+    bool changed = false;
+    for (qsizetype c = 0; c < shown.size() && c < chosen.size(); ++c) {
+        const bool now = chosen[c] != shown[c].role;
+        changed = changed || now;
+        if (now || shown[c].source == RoleSource::User)
+            given.insert(int(c), chosen[c]);
+    }
+    if (!changed)
+        return std::nullopt;
+    return given;
+}
+
 QList<ColumnRoleChoice> decideColumnRoles(const QStringList &header, const QList<QStringList> &samples,
                                           Engine *engine, int language, const ColumnRoleOverrides &given)
 {

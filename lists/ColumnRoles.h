@@ -61,6 +61,11 @@ QString columnRoleName(ColumnRole role);
 // ("post code", "PostCode", "post_code"). Empty for no role.
 std::optional<ColumnRole> columnRoleNamed(QStringView name);
 
+// The roles to read a list with once the user has chosen `chosen` for the
+// columns shown with `shown`: every column they change now and every one they
+// gave before. Empty when they changed nothing: the list need not be read again.
+std::optional<ColumnRoleOverrides> userRoles(const QList<ColumnRoleChoice> &shown, const QList<ColumnRole> &chosen);
+
 // samples[c]: column c's first non-empty values, trimmed (missing lists are
 // empty columns). `engine` tells forenames, titles, street and trade words in
 // `language` first, then in the other four; without it the values' shapes

@@ -211,6 +211,23 @@ ColumnSample sampleColumns(QByteArrayView bytes, char delimiter, int linesBefore
     return sample;
 }
 
+QList<QStringList> examplesOf(const QList<QStringList> &samples)
+{
+    QList<QStringList> examples;
+    examples.reserve(samples.size());
+    for (const QStringList &values : samples) {
+        QStringList few;
+        for (const QString &v : values) {
+            if (few.size() == kColumnExamples)
+                break;
+            if (!few.contains(v))
+                few.append(v);
+        }
+        examples.append(few);
+    }
+    return examples;
+}
+
 QList<ColumnRole> rolesOnly(const QList<ColumnRoleChoice> &choices)
 {
     QList<ColumnRole> roles;
@@ -292,6 +309,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
     const ColumnSample sample = sampleColumns(bytes, delimiter, linesBefore);
     list.roles = decideColumnRoles(sample.header, sample.values, engine, language, given);
     const ContactColumns columns = contactColumnsOf(rolesOnly(list.roles));
+    list.examples = examplesOf(sample.values);
 
     // At most one row a line: reserving spares the list its growth copies.
     const qsizetype lineCount = std::max(bytes.count('\n'), bytes.count('\r'));

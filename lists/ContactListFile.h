@@ -60,7 +60,12 @@ struct ContactList {
     // What each of the file's columns holds and what decided it; empty for a
     // list not read from a file.
     QList<ColumnRoleChoice> roles;
+    // Per column: its first different values, for the user to know it by.
+    QList<QStringList> examples;
 };
+
+// Values of each column kept in ContactList::examples.
+inline constexpr int kColumnExamples = 2;
 
 // Larger files are refused before they are read: the program holds every
 // contact with its keys and the search's pairs in memory.

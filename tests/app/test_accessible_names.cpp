@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <iterator>
+
 using namespace tarnwick;
 using namespace tarnwick::testing;
 
@@ -57,13 +59,13 @@ private slots:
         form.FormActivate();
         TfrmDataFile &editor = program.dataFile();
         const char *glyphs[] = {"sbFirst", "sbPrev", "sbNext", "sbLast", "sbAdd", "sbDelete", "sbUpdate",
-                                "sbSearchOptions", "sbOpenList", "sbFindDuplicates"};
-        const int glyphHints[] = {128, 129, 130, 131, 132, 133, 134, 140, 164, 165};
+                                "sbSearchOptions", "sbOpenList", "sbColumnRoles", "sbFindDuplicates"};
+        const int glyphHints[] = {128, 129, 130, 131, 132, 133, 134, 140, 164, 357, 165};
 
         for (int language : {3, 1}) {
             QTest::mouseClick(form.languagePage()->button(language), Qt::LeftButton);
             const auto text = [language](int key) { return CatalogueText(language, key); };
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < int(std::size(glyphs)); ++i) {
                 auto *b = form.capturePage()->findChild<QToolButton *>(QLatin1String(glyphs[i]));
                 QCOMPARE(accessible(b), text(glyphHints[i]));
                 QCOMPARE(accessible(b, QAccessible::Description), text(glyphHints[i]));

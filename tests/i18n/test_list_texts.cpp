@@ -75,6 +75,25 @@ private slots:
         QVERIFY2(both.contains(QStringLiteral("Zeile 2: weder Name noch Firma und weniger als zwei weitere Werte\n\n")), qPrintable(both));
         QCOMPARE(both.count(u'\n'), 1 + 1 + 1 + 3);
     }
+
+    // Every role and what decided it has a name in every language, no two
+    // roles the same name in one language.
+    void roleNamesInEveryLanguage()
+    {
+        for (int l = 1; l <= 5; ++l) {
+            QStringList names;
+            for (int r = 0; r < kColumnRoleCount; ++r) {
+                const QString name = columnRoleText(l, ColumnRole(r));
+                QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(QString::number(l) + u' ' + name));
+                names.append(name);
+            }
+            for (RoleSource source : {RoleSource::Header, RoleSource::Values, RoleSource::User})
+                QVERIFY(!roleSourceText(l, source).isEmpty());
+        }
+        QCOMPARE(columnRoleText(1, ColumnRole::PostCode), QStringLiteral("Post code"));
+        QCOMPARE(columnRoleText(5, ColumnRole::RowId), QStringLiteral("ID de fila"));
+        QCOMPARE(roleSourceText(2, RoleSource::User), QStringLiteral("votre choix"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestListTexts)

@@ -11,6 +11,7 @@ using namespace tarnwick;
 
 Q_DECLARE_METATYPE(ColumnRole)
 Q_DECLARE_METATYPE(RoleSource)
+Q_DECLARE_METATYPE(std::optional<tarnwick::ColumnRoleOverrides>)
 
 namespace {
 
@@ -214,6 +215,40 @@ private slots:
                               nullptr, 1);
         QCOMPARE(roles[0].role, ColumnRole::Email);
         QCOMPARE(roles[1].role, ColumnRole::Surname);
+    }
+
+    // What the user chose in the window becomes the roles to read the list
+    // with: the columns changed now and those given before; nothing when no
+    // column changed.
+    void userRolesFromAChoice_data()
+    {
+        QTest::addColumn<QList<ColumnRoleChoice>>("shown");
+        QTest::addColumn<QList<ColumnRole>>("chosen");
+        QTest::addColumn<std::optional<ColumnRoleOverrides>>("given");
+        using R = ColumnRole;
+        const auto H = RoleSource::Header, V = RoleSource::Values, U = RoleSource::User;
+        const QList<ColumnRoleChoice> found = {{R::FirstName, H}, {R::Category, V}, {R::DateOfBirth, V}};
+        const QList<ColumnRoleChoice> givenBefore = {{R::FirstName, H}, {R::Town, U}, {R::DateOfBirth, V}};
+        QTest::newRow("nothing changed") << found << QList<R>{R::FirstName, R::Category, R::DateOfBirth}
+                                         << std::optional<ColumnRoleOverrides>();
+        QTest::newRow("one changed") << found << QList<R>{R::FirstName, R::Town, R::DateOfBirth}
+                                     << std::optional(ColumnRoleOverrides{{1, R::Town}});
+        QTest::newRow("two changed") << found << QList<R>{R::Surname, R::Category, R::Nothing}
+                                     << std::optional(ColumnRoleOverrides{{0, R::Surname}, {2, R::Nothing}});
+        QTest::newRow("given before, nothing changed") << givenBefore << QList<R>{R::FirstName, R::Town, R::DateOfBirth}
+                                                       << std::optional<ColumnRoleOverrides>();
+        QTest::newRow("given before, another changed")
+            << givenBefore << QList<R>{R::FirstName, R::Town, R::Nothing}
+            << std::optional(ColumnRoleOverrides{{1, R::Town}, {2, R::Nothing}});
+        QTest::newRow("given before, changed again") << givenBefore << QList<R>{R::FirstName, R::County, R::DateOfBirth}
+                                                     << std::optional(ColumnRoleOverrides{{1, R::County}});
+    }
+    void userRolesFromAChoice()
+    {
+        QFETCH(QList<ColumnRoleChoice>, shown);
+        QFETCH(QList<ColumnRole>, chosen);
+        QFETCH(std::optional<ColumnRoleOverrides>, given);
+        QCOMPARE(userRoles(shown, chosen), given);
     }
 
     // Every role's printed name is read back, however it is spelt.

@@ -465,6 +465,15 @@ private slots:
         engine.finish();
     }
 
+    // Each column's first different values, for the user to know it by; an
+    // empty column has none.
+    void examplesOfEachColumn()
+    {
+        const ContactList list =
+            parseContactList("Surname,Town,Notes\nLee,York,\nLee,Leeds,\n,York,\nKay,Hull,\n");
+        QCOMPARE(list.examples, (QList<QStringList>{{"Lee", "Kay"}, {"York", "Leeds"}, {}}));
+    }
+
     // The roles of a file's columns, for the user to look over before it is read.
     void rolesOfAFileBeforeItIsRead()
     {

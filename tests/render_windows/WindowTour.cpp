@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "capture/CapturePage.h"
 #include "capture/ContactGrid.h"
+#include "capture/TfrmColumnRoles.h"
 #include "capture/TfrmDupes.h"
 #include "capture/TfrmListDupes.h"
 #include "capture/TfrmSearchOptions.h"
@@ -59,6 +60,23 @@ TfrmListDupes &prepareListDupes(Program &program)
     return *page->listDupes();
 }
 
+// The Column Roles dialog over a list of the user's: a column of each role,
+// long headers and values among them, after a contact was changed.
+void prepareColumnRoles(Program &program)
+{
+    QStringList header;
+    QList<QStringList> examples;
+    QList<ColumnRoleChoice> roles;
+    for (int r = 0; r < kColumnRoleCount; ++r) {
+        header.append(r % 4 == 0 ? QStringLiteral("Kundenstammdaten Ansprechpartner Feld %1").arg(r)
+                                 : QStringLiteral("col_%1").arg(r));
+        examples.append({QStringLiteral("Gwenllian Ap Rhys-Carrow of Quillerby Row"), QStringLiteral("B%1").arg(r)});
+        roles.append({ColumnRole(r), RoleSource(r % 3)});
+    }
+    program.mainWindow().capturePage()->columnRoles()->setColumns(QStringLiteral("brackwater-contacts-export.csv"),
+                                                                  header, examples, roles, true);
+}
+
 }  // namespace
 
 QString WindowView::fileStem() const
@@ -72,7 +90,7 @@ void tourWindows(Program &program, const std::function<void(const WindowView &)>
     form.show();
     settle();
     QWidget *dialogs[] = {&program.sonabel(), &program.purvex(), &program.searchOptions(), &program.dataFile(),
-                          &program.dupes(), form.capturePage()->listDupes()};
+                          &program.dupes(), form.capturePage()->listDupes(), form.capturePage()->columnRoles()};
     for (int language = 1; language <= 5; ++language) {
         form.pages()->setCurrentIndex(0);
         form.languagePage()->button(language)->click();
@@ -84,6 +102,7 @@ void tourWindows(Program &program, const std::function<void(const WindowView &)>
         }
         prepareDupes(program);
         prepareListDupes(program);
+        prepareColumnRoles(program);
         for (QWidget *dialog : dialogs) {
             dialog->show();
             settle();

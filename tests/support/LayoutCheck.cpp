@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtMath>
 
@@ -88,6 +89,8 @@ private:
                 add(Kind::Clipped, w, QStringLiteral("(reaches outside %1)").arg(nameOf(parent)), 0, 0);
             if (auto *tabs = qobject_cast<QTabWidget *>(w); tabs && tabs->currentWidget())
                 visit(tabs->currentWidget());
+            else if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget())
+                visit(area->widget());  // a sheet of the window's own controls, scrolled
             else if (descends(w))
                 visit(w);
         }
