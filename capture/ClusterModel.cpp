@@ -53,10 +53,11 @@ void ClusterModel::takeLanguage(int language)
     m_columns = m_list ? resultColumns(*m_list, language) : QList<ResultColumn>{};
 }
 
-void ClusterModel::setList(const dedupe::ListInput *list, int language)
+void ClusterModel::setList(const dedupe::ListInput *list, int language, const QList<dedupe::ScoredPair> *pairs)
 {
     rebuild([&] {
         m_list = list;
+        m_pairs = list ? pairs : nullptr;
         m_clusters.clear();
         takeLanguage(language);
     });
@@ -170,11 +171,11 @@ QVariant ClusterModel::memberData(int cluster, int position, int column, int rol
     const Agreement mark = marksOf(cluster)[size_t((column - 1) * m_clusters[cluster].members.size() + position)];
     switch (role) {
     case Qt::DisplayRole: {
-        const QString value = columnValue(record, source);
+        const QString value = columnValue(record, source, m_language);
         return mark == Agreement::Differs ? kDiffersMark + QLatin1Char(' ') + value : value;
     }
     case Qt::ToolTipRole: {
-        const QString value = columnValue(record, source);
+        const QString value = columnValue(record, source, m_language);
         return value.size() > kLongValue ? QVariant(value) : QVariant();
     }
     case Qt::FontRole:
@@ -200,11 +201,37 @@ const std::vector<Agreement> &ClusterModel::marksOf(int cluster) const
     for (const ResultColumn &column : m_columns) {
         values.clear();
         for (int member : members)
-            values.append(comparableValue(*m_list, column.source, columnValue(m_list->records.at(member), column.source)));
-        const QList<Agreement> agreement = agreementOf(values);
+            values.append(comparableValue(*m_list, column.source,
+                                          columnValue(m_list->records.at(member), column.source, m_language)));
+        const QList<Agreement> agreement
+            = agreementOf(values, readAsSame(cluster, fieldOfColumn(*m_list, column.source)));
         marks.insert(marks.end(), agreement.begin(), agreement.end());
     }
     return *m_marks.insert(cluster, std::move(marks));
+}
+
+QList<std::pair<int, int>> ClusterModel::readAsSame(int cluster, int field) const
+{
+    QList<std::pair<int, int>> same;
+    if (!m_pairs || field < 0)
+        return same;
+    const QList<int> &members = m_clusters[cluster].members;
+    const auto position = [&members](int member) {
+        const auto it = std::lower_bound(members.begin(), members.end(), member);
+        return it != members.end() && *it == member ? int(it - members.begin()) : -1;
+    };
+    for (int link : m_clusters[cluster].links) {
+        if (link < 0 || link >= m_pairs->size())
+            continue;
+        const dedupe::ScoredPair &p = m_pairs->at(link);
+        // Names compared crossed were not compared in their own columns.
+        if (p.swappedNames && (field == dedupe::FirstName || field == dedupe::Surname))
+            continue;
+        const int level = p.level[size_t(field)];
+        if (level != dedupe::kMissing && readsAsSame(dedupe::Field(field), level))
+            same.append({position(p.a), position(p.b)});
+    }
+    return same;
 }
 
 QVariant ClusterModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -29,9 +29,11 @@ public:
 
     explicit ClusterModel(QObject *parent = nullptr);
 
-    // The list the groups are made of; it must stay where it is while the
-    // model shows it. Columns and headers follow the list and the language.
-    void setList(const dedupe::ListInput *list, int language);
+    // The list the groups are made of, and its scored pairs (the groups'
+    // links index them): two values a link's comparison read as the same are
+    // not marked as differing, as its evidence says. Both must stay where they are while the model shows them.
+    // Columns and headers follow the list and the language.
+    void setList(const dedupe::ListInput *list, int language, const QList<dedupe::ScoredPair> *pairs = nullptr);
     void setLanguage(int language);
     void setClusters(QList<dedupe::Cluster> clusters);
     void clear();
@@ -60,7 +62,11 @@ private:
     QVariant groupData(int cluster, int column, int role) const;
     QVariant memberData(int cluster, int position, int column, int role) const;
 
+    // Positions of a group's members whose link read them as the same on `field`.
+    QList<std::pair<int, int>> readAsSame(int cluster, int field) const;
+
     const dedupe::ListInput *m_list = nullptr;
+    const QList<dedupe::ScoredPair> *m_pairs = nullptr;
     QList<dedupe::Cluster> m_clusters;
     QList<ResultColumn> m_columns;
     qsizetype m_members = 0;

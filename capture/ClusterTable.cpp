@@ -2,6 +2,7 @@
 
 #include "i18n/Catalogue.h"
 #include "lists/DateOfBirth.h"
+#include "lists/DedupeText.h"
 
 #include <QHash>
 
@@ -18,10 +19,13 @@ using dedupe::Field;
 // Captions of the twelve contact lines, as the contact grid heads them.
 constexpr int kLineKeys[contact::kFieldCount] = {136, 137, 142, 121, 124, 22, 22, 125, 126, 127, 122, 78};
 constexpr int kLanguageKey = 334;
+// English, French, German, Italian, Spanish: the language page's names.
+constexpr int kLanguageNameKeys[5] = {6, 8, 7, 10, 9};
 constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333, 126};
 
 // The words of each field's agreement levels, strongest first (the levels the
 // comparison of lists/DedupeCompare.h gives); the last one is disagreement.
+constexpr int kWrittenOut = 392, kSameNumber = 393, kSameDate = 394, kOtherHome = 395;
 constexpr int kExact = 321, kSounds = 340, kSlip = 323, kSimilar = 324, kDiffers = 325;
 const std::array<std::array<int, dedupe::kMaxLevels>, dedupe::FieldCount> kLevelKeys = {{
     {kExact, kSounds, kSlip, kSimilar, kDiffers},  // first name
@@ -97,15 +101,67 @@ QString signedNumber(const QLocale &locale, double value)
     return (value < 0 ? QString(QChar(0x2212)) : locale.positiveSign()) + digits;
 }
 
+// writtenAlike: the two values read alike as typed; where they do not, the
+// comparison made them the same (a street type written out, a number with
+// its country code), and the words say so rather than "agrees exactly".
+QString levelWords(int language, Field field, int level, int levels, bool swappedNames, bool writtenAlike)
+{
+    const auto text = [language](int key) { return CatalogueText(language, key); };
+    if (level == dedupe::kMissing)
+        return text(326);
+    const auto &keys = kLevelKeys[size_t(field)];
+    // A model with other levels than these still reads: its last level
+    // disagrees, others agree partly.
+    const int known = int(std::count_if(keys.begin(), keys.end(), [](int k) { return k != 0; }));
+    const int sameKey = field == dedupe::Telephone ? kSameNumber : field == dedupe::DateOfBirth ? kSameDate : kWrittenOut;
+    QString words = !writtenAlike && level >= 0 && level < levels - 1 && readsAsSame(field, level)
+                            && keys[size_t(level)] == kExact
+                        ? text(sameKey)
+                    : level == 0                             ? text(keys[0] ? keys[0] : kExact)
+                    : level >= levels - 1                  ? text(kDiffers)
+                    : levels == known && level < known     ? text(keys[size_t(level)])
+                                                           : text(327);
+    if (swappedNames && (field == dedupe::FirstName || field == dedupe::Surname))
+        words += QStringLiteral(" (") + text(330) + QLatin1Char(')');
+    return words;
+}
+
 }  // namespace
 
-QString columnValue(const dedupe::Record &record, int source)
+QString columnValue(const dedupe::Record &record, int source, int language)
 {
     if (source == dedupe::kLanguageColumn)
-        return record.language > 0 ? CatalogueText(record.language, kLanguageKey) : QString();
+        return record.language >= 1 && record.language <= 5
+                   ? CatalogueText(language, kLanguageNameKeys[record.language - 1])
+                   : QString();
     if (source >= dedupe::kExtraColumn)
         return record.extra.value(source - dedupe::kExtraColumn);
     return source >= 0 && source < contact::kFieldCount ? record.fields[size_t(source)] : QString();
+}
+
+int fieldOfColumn(const dedupe::ListInput &list, int source)
+{
+    // Contact lines 0-11 as the comparison reads them: both address lines
+    // are one address.
+    static constexpr int kLineFields[contact::kFieldCount] = {
+        dedupe::Title, dedupe::FirstName, dedupe::Surname, dedupe::Position, dedupe::Company, dedupe::Address,
+        dedupe::Address, dedupe::Town, dedupe::County, dedupe::PostCode, dedupe::Telephone, dedupe::Email};
+    if (source >= 0 && source < contact::kFieldCount)
+        return kLineFields[source];
+    if (source < dedupe::kExtraColumn)
+        return -1;
+    switch (list.extraKinds.value(source - dedupe::kExtraColumn)) {
+    case ExtraKind::DateOfBirth: return dedupe::DateOfBirth;
+    case ExtraKind::Identifier: return dedupe::Identifier;
+    case ExtraKind::HouseNumber: return dedupe::Address;
+    default: return -1;
+    }
+}
+
+bool readsAsSame(Field field, int level)
+{
+    // A landline and a mobile number are both the same number.
+    return level == 0 || (field == dedupe::Telephone && level == 1);
 }
 
 QString comparableValue(const dedupe::ListInput &list, int source, const QString &value)
@@ -115,6 +171,10 @@ QString comparableValue(const dedupe::ListInput &list, int source, const QString
     if (kind == ExtraKind::DateOfBirth)
         if (const int date = dedupe::parseDateOfBirth(value); date > 0)
             return QString::number(date);
+    // A number as the comparison reads it: "+44 1632 400000" is "01632 400000".
+    if (source == 10)
+        if (const QString digits = dedupe::telephoneDigits(value); !digits.isEmpty())
+            return digits;
     if (kind == ExtraKind::Identifier || source == 9 || source == 10) {
         QString kept;
         for (QChar c : value)
@@ -145,24 +205,45 @@ QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language)
     return columns;
 }
 
-QList<Agreement> agreementOf(const QStringList &values)
+QList<Agreement> agreementOf(const QStringList &values, const QList<std::pair<int, int>> &same)
 {
-    QHash<QString, int> count;
+    // Values that agree form one set: equal texts, or two the comparison
+    // read as the same, also through a third.
+    const int n = int(values.size());
+    QList<int> root(n);
+    for (int i = 0; i < n; ++i)
+        root[i] = i;
+    const auto find = [&root](int i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
     QStringList keys;
+    QHash<QString, int> firstOf;
     int given = 0;
-    for (const QString &v : values) {
-        keys.append(folded(v));
-        if (!keys.back().isEmpty()) {
-            ++count[keys.back()];
-            ++given;
-        }
+    for (int i = 0; i < n; ++i) {
+        keys.append(folded(values[i]));
+        if (keys.back().isEmpty())
+            continue;
+        ++given;
+        if (const auto it = firstOf.constFind(keys.back()); it != firstOf.constEnd())
+            root[find(i)] = find(*it);
+        else
+            firstOf.insert(keys.back(), i);
     }
+    for (const auto &[i, j] : same)
+        if (i >= 0 && j >= 0 && i < n && j < n && !keys[i].isEmpty() && !keys[j].isEmpty())
+            root[find(j)] = find(i);
+    QHash<int, int> count;
+    for (int i = 0; i < n; ++i)
+        if (!keys[i].isEmpty())
+            ++count[find(i)];
     QList<Agreement> out;
-    for (const QString &k : keys)
-        out.append(k.isEmpty()              ? Agreement::Empty
-                   : given == 1             ? Agreement::Alone
-                   : count.value(k) > 1     ? Agreement::Agrees
-                                            : Agreement::Differs);
+    for (int i = 0; i < n; ++i)
+        out.append(keys[i].isEmpty()          ? Agreement::Empty
+                   : given == 1               ? Agreement::Alone
+                   : count.value(find(i)) > 1 ? Agreement::Agrees
+                                              : Agreement::Differs);
     return out;
 }
 
@@ -187,20 +268,7 @@ QString percentText(int language, double probability)
 
 QString levelText(int language, Field field, int level, int levels, bool swappedNames)
 {
-    const auto text = [language](int key) { return CatalogueText(language, key); };
-    if (level == dedupe::kMissing)
-        return text(326);
-    const auto &keys = kLevelKeys[size_t(field)];
-    // A model with other levels than these still reads: its last level
-    // disagrees, others agree partly.
-    const int known = int(std::count_if(keys.begin(), keys.end(), [](int k) { return k != 0; }));
-    QString words = level == 0                             ? text(keys[0] ? keys[0] : kExact)
-                    : level >= levels - 1                  ? text(kDiffers)
-                    : levels == known && level < known     ? text(keys[size_t(level)])
-                                                           : text(327);
-    if (swappedNames && (field == dedupe::FirstName || field == dedupe::Surname))
-        words += QStringLiteral(" (") + text(330) + QLatin1Char(')');
-    return words;
+    return levelWords(language, field, level, levels, swappedNames, true);
 }
 
 QString modelNotice(const dedupe::Model &model, int language)
@@ -245,13 +313,20 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
         if (row.valueA.isEmpty() && row.valueB.isEmpty() && level == dedupe::kMissing)
             continue;
         row.missing = level == dedupe::kMissing;
-        row.level = levelText(language, field, level, model.levels[size_t(f)], pair.swappedNames);
+        row.level = levelWords(language, field, level, model.levels[size_t(f)], pair.swappedNames,
+                               row.valueA.isEmpty() || row.valueB.isEmpty()
+                                   || folded(row.valueA) == folded(row.valueB));
         if (!row.missing) {
             row.weight = signedNumber(locale, pair.weight[size_t(f)]);
             // The library gives exactly no weight to an agreement another field
             // already counts, or that a household shares.
+            // A household shares what agrees; a post code that differs with
+            // the address is one move, counted by the address.
+            const bool differs = level >= model.levels[size_t(f)] - 1;
             if (pair.weight[size_t(f)] == 0.f)
-                row.reason = CatalogueText(language, (atHome >> f & 1u) ? 347 : 345);
+                row.reason = CatalogueText(language, differs ? (field == dedupe::PostCode ? kOtherHome : 345)
+                                                     : (atHome >> f & 1u) ? 347
+                                                                          : 345);
             else if (level < dedupe::kMaxLevels) {
                 row.reason = CatalogueText(language, 331)
                                  .arg(percentText(language, model.m[size_t(f)][size_t(level)]),

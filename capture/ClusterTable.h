@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <utility>
+
 namespace tarnwick {
 
 // A column of the results: a contact line 0-11, dedupe::kExtraColumn + k for
@@ -20,7 +22,13 @@ struct ResultColumn {
 // The twelve fields that hold a value in some contact, then the extra
 // columns, then the language when the list gave one; headers in `language`.
 QList<ResultColumn> resultColumns(const dedupe::ListInput &list, int language);
-QString columnValue(const dedupe::Record &record, int source);
+// A contact's value in a column; its language named in `language`.
+QString columnValue(const dedupe::Record &record, int source, int language);
+// The compared field a column feeds, or -1 (the language, free text...).
+int fieldOfColumn(const dedupe::ListInput &list, int source);
+// Whether a pair's level on `field` reads its two values as the same one
+// (the evidence's "agrees exactly", "the same number"...).
+bool readsAsSame(dedupe::Field field, int level);
 // A value in the form two values of its column are compared in for the marks:
 // a date of birth as the date it reads as, a post code, telephone number or
 // identifier without its spaces and punctuation.
@@ -28,9 +36,10 @@ QString comparableValue(const dedupe::ListInput &list, int source, const QString
 
 // A member's value in its group: none, the only value (the others are empty:
 // nothing to compare), one another member shares (values compared without
-// case and extra spaces), or one that another member contradicts.
+// case and extra spaces, or two the comparison read as the same: a pair of
+// positions in `same`), or one that another member contradicts.
 enum class Agreement { Empty, Alone, Agrees, Differs };
-QList<Agreement> agreementOf(const QStringList &values);
+QList<Agreement> agreementOf(const QStringList &values, const QList<std::pair<int, int>> &same = {});
 
 // Numbers and probabilities as the language writes them.
 QLocale localeOf(int language);

@@ -339,8 +339,8 @@ void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult resu
 {
     m_model->clear();
     m_list = std::move(list);
-    m_model->setList(&m_list, m_language);
     m_result = std::move(result);
+    m_model->setList(&m_list, m_language, &m_result.pairs);
     m_decisions = {};
     m_hasResult = true;
     m_columnsSized = false;

@@ -259,6 +259,68 @@ private slots:
         }
     }
 
+    // Values the comparison wrote out alike (a street type cut short, a number
+    // with its country code) are not marked as differing, and the evidence
+    // says how they agree; the Language column shows each contact's language.
+    void valuesWrittenDifferentlyReadAsTheComparisonReadsThem()
+    {
+        SearchedList p(QStringLiteral(TARNWICK_FIXTURES "/written_differently.csv"));
+        TfrmListDupes &d = *p.dialog;
+        const QStringList clusters = clusterIds(d);
+        QTreeView *tree = d.tvClusters();
+        QTreeWidget *evidence = child<QTreeWidget>(&d, "tvEvidence");
+        const auto evidenceOf = [evidence](int language, int fieldKey) -> QTreeWidgetItem * {
+            for (int i = 0; i < evidence->topLevelItemCount(); ++i)
+                if (evidence->topLevelItem(i)->text(0) == CatalogueText(language, fieldKey))
+                    return evidence->topLevelItem(i);
+            return nullptr;
+        };
+        struct Case {
+            const char *group, *member, *copied;
+            int fieldKey, lineKey, words;
+            const char *value;
+        };
+        const Case cases[] = {
+            {"71,72", "72", "71", 22, 22, 392, "C. del Prado 111"},  // address: Calle written short two ways
+            {"2,62,73", "73", "2", 122, 122, 393, "+44 1632 400274"},  // telephone: the country code
+        };
+        for (int language : {1, 4}) {
+            d.applyLanguage(language);
+            const QStringList headers = headersOf(tree);
+            for (const Case &c : cases) {
+                QVERIFY2(clusters.contains(QLatin1String(c.group)), qPrintable(clusters.join(u' ')));
+                clickMember(tree, QLatin1String(c.member));
+                // The pair of the copy and the contact it was copied from.
+                QComboBox *pairs = child<QComboBox>(&d, "cboPair");
+                const QString wanted = CatalogueText(language, 335)
+                                           .arg(QLatin1String(c.copied), QLatin1String(c.member), QString())
+                                           .trimmed();
+                pairs->setFocus();
+                for (int i = 0; i < pairs->count() && !pairs->currentText().startsWith(wanted); ++i)
+                    QTest::keyClick(pairs, Qt::Key_Down);
+                QVERIFY2(pairs->currentText().startsWith(wanted), qPrintable(pairs->currentText()));
+                QTreeWidgetItem *row = evidenceOf(language, c.fieldKey);
+                QVERIFY2(row, c.group);
+                QCOMPARE(row->text(3), CatalogueText(language, c.words));
+                const QModelIndex member = memberIndex(tree, QLatin1String(c.member));
+                const int column = int(headers.indexOf(CatalogueText(language, c.lineKey)
+                                                       + (c.lineKey == 22 ? QStringLiteral(" 1") : QString())));
+                QVERIFY2(column > 0, qPrintable(headers.join(u'|')));
+                for (const char *id : {c.member, c.copied}) {
+                    const QModelIndex m = memberIndex(tree, QLatin1String(id));
+                    QVERIFY2(!cellText(m, column).startsWith(ClusterModel::kDiffersMark), qPrintable(cellText(m, column)));
+                    QVERIFY(!isBold(m, column));
+                }
+                QCOMPARE(cellText(member, column), QLatin1String(c.value));
+            }
+            // Each contact's own language, named in the window's language.
+            const int languageColumn = int(headers.indexOf(CatalogueText(language, 334)));
+            QVERIFY2(languageColumn > 0, qPrintable(headers.join(u'|')));
+            QCOMPARE(cellText(memberIndex(tree, QStringLiteral("71")), languageColumn), CatalogueText(language, 9));
+            QCOMPARE(cellText(memberIndex(tree, QStringLiteral("73")), languageColumn), CatalogueText(language, 6));
+        }
+    }
+
     void theThresholdReformsTheGroupsWithoutSearchingAgain()
     {
         SearchedList p;
@@ -531,6 +593,18 @@ private slots:
             QVERIFY(evidence->topLevelItemCount() > 1);
             QCOMPARE(evidence->topLevelItem(0)->text(0), CatalogueText(language, 356));
             QVERIFY(evidence->isFirstColumnSpanned(0, {}));
+            // The post code of a move (PC0 0, PB0 7) is no household's: the
+            // address counts the move, and the reason says that.
+            bool postCodeSeen = false;
+            for (int i = 1; i < evidence->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *row = evidence->topLevelItem(i);
+                if (row->text(0) != CatalogueText(language, 127))
+                    continue;
+                postCodeSeen = true;
+                QCOMPARE(row->text(3), CatalogueText(language, 325));
+                QCOMPARE(row->text(5), CatalogueText(language, 395));
+            }
+            QVERIFY(postCodeSeen);
         }
     }
 
