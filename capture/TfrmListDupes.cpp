@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
@@ -40,6 +41,17 @@ QPushButton *makeButton(QWidget *parent, const char *name)
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
+}
+
+// A label's caption as a control's name for a screen reader: without its
+// mnemonic and colon.
+QString plainCaption(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption = caption.trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QWidget *buddy = nullptr)
@@ -230,6 +242,10 @@ void TfrmListDupes::applyLanguage(int language)
     m_lblGroups->setText(text(314));
     m_lblPair->setText(text(313));
     m_lblEvidence->setText(text(315));
+    // The number box, the groups and the evidence are named by their labels.
+    m_spnThreshold->setAccessibleName(plainCaption(text(300)));
+    m_tree->setAccessibleName(plainCaption(text(314)));
+    m_evidence->setAccessibleName(plainCaption(text(315)));
     m_btnTakeOut->setText(text(307));
     m_btnNotSame->setText(text(308));
     m_btnGoto->setText(text(311));

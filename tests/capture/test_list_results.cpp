@@ -16,6 +16,7 @@
 #include "lists/DedupeCompare.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -796,6 +797,34 @@ private slots:
         QCOMPARE(child<QLabel>(&d, "lblSummary")->text(), CatalogueText(3, 302).arg(QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("4")));
         QCOMPARE(number->text(), QStringLiteral("25,0 %"));
         QCOMPARE(child<QPushButton>(&d, "btnTakeOut")->text(), CatalogueText(3, 307));
+    }
+
+    // A screen reader names the threshold's number box and both trees by
+    // their labels, in the chosen language.
+    void theNumberBoxAndTreesAreNamedForAScreenReader()
+    {
+        FakeEngine engine;
+        TfrmListDupes d(engine);
+        const auto [list, result] = handMadeResult();
+        d.showResult(list, result);
+        d.show();
+        const auto name = [&d](const char *control) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child<QWidget>(&d, control));
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
+        const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+        for (int language : {2, 1}) {
+            d.applyLanguage(language);
+            const struct {
+                const char *control;
+                int key;
+            } named[] = {{"spnThreshold", 300}, {"tvClusters", 314}, {"tvEvidence", 315}};
+            for (const auto &n : named) {
+                QString caption = CatalogueText(language, n.key).remove(mnemonic).trimmed();
+                caption.chop(1);  // the colon
+                QCOMPARE(name(n.control), caption.trimmed());
+            }
+        }
     }
 
     void theWindowWorksFromTheKeyboard()
