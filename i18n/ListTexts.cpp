@@ -10,7 +10,7 @@ namespace tarnwick {
 namespace {
 
 // Catalogue text lines: %1 rows left out, %2... and the line entries.
-enum ReportKey { ContactsRead = 176, LineEntry = 177, AndMore = 178, RowsToCheck = 221 };
+enum ReportKey { ContactsRead = 176, LineEntry = 177, AndMore = 178, RowsToCheck = 221, AndOneMore = 396 };
 // The roles' names follow one another in ColumnRole order, as do the sources'.
 constexpr int kFirstRoleName = 371;
 constexpr int kFirstRoleSource = 364;
@@ -31,7 +31,10 @@ void appendLines(QStringList &text, int language, const QList<ContactListRejecti
     for (qsizetype i = 0; i < rows.size() && i < shown; ++i)
         text.append(CatalogueText(language, LineEntry)
                         .arg(number(language, rows[i].line), rejectionText(language, rows[i])));
-    if (rows.size() > shown)
+    // One more has a form of its own ("e un'altra", not "e altre 1").
+    if (rows.size() == shown + 1)
+        text.append(CatalogueText(language, AndOneMore));
+    else if (rows.size() > shown)
         text.append(CatalogueText(language, AndMore).arg(number(language, rows.size() - shown)));
 }
 

@@ -697,6 +697,14 @@ private slots:
         QCOMPARE(first->text(3), CatalogueText(1, 323));
         QCOMPARE(first->text(4), QStringLiteral("\u22125.0"));
         QCOMPARE(first->text(5), CatalogueText(1, 331).arg(QStringLiteral("3.0%"), QStringLiteral("95.0%")));
+        // Shares of pairs, said as pairs; the group's title as a sentence.
+        QCOMPARE(first->text(5), QStringLiteral("found in 3.0% of duplicate pairs and 95.0% of pairs of different people"));
+        QCOMPARE(jon.parent().data().toString(), QStringLiteral("Group 1: 2 contacts, probability 90.0%"));
+        d.applyLanguage(4);
+        QCOMPARE(evidence->topLevelItem(0)->text(5),
+                 QStringLiteral("nel 3,0% delle coppie di duplicati e nel 95,0% delle coppie di persone diverse"));
+        d.applyLanguage(1);
+        clickMember(tree, QStringLiteral("11"));
         QCOMPARE(evidence->topLevelItem(1)->text(4), QStringLiteral("+6.5"));
         QCOMPARE(evidence->topLevelItem(2)->text(3), CatalogueText(1, 326));  // a town on one side: no evidence
         // Every reason is shown whole (the table scrolls), not cut at the

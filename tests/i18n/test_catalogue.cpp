@@ -26,9 +26,10 @@ QList<int> expectedKeys() {
     keys << 100 << 101 << 110 << 121 << 122;
     addRange(124, 142);
     addRange(150, 156);
-    addRange(160, 178);
+    addRange(160, 166);
+    addRange(170, 178);
     addRange(180, 183);
-    addRange(190, 195);
+    addRange(193, 195);
     addRange(250, 261);
     addRange(263, 299);
     return keys;

@@ -36,7 +36,7 @@ private slots:
         const QStringList joiners = {QStringLiteral("of"), QStringLiteral("sur"), QStringLiteral("von"),
                                      QStringLiteral("su"), QStringLiteral("de")};
         for (int language = 1; language <= 5; ++language)
-            for (int key : {168, 176}) {
+            for (int key : {302, 176}) {
                 const QString text = CatalogueText(language, key);
                 for (const auto &m : afterCount.globalMatch(text))
                     QVERIFY2(m.captured(2).isEmpty() || joiners.contains(m.captured(2)),
@@ -44,7 +44,7 @@ private slots:
                 // Filled with 0, 1, 2 and 2,741 the text keeps every count and no placeholder.
                 for (qint64 n : {0, 1, 2, 2741}) {
                     const QString count = formatCount(language, n);
-                    const QString filled = key == 168 ? text.arg(count, count, formatCount(language, 2741))
+                    const QString filled = key == 302 ? text.arg(count, count, formatCount(language, 2741))
                                                       : text.arg(count, count);
                     QVERIFY2(!filled.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(filled));
                     QVERIFY2(filled.contains(count), qPrintable(filled));

@@ -67,6 +67,10 @@ private slots:
                                 "line 9: language \"pt-BR\" not recognised, so the contact is kept without a language "
                                 "(1 to 5, en, fr, de, it, es or the name of a language)\n"
                                 "... and 1 more"));
+        // One row left out has its own words where the language needs them;
+        // two take the count.
+        QVERIFY2(listReadingReport(4, list, 2).endsWith(QStringLiteral("\n... e un'altra")), qPrintable(listReadingReport(4, list, 2)));
+        QVERIFY2(listReadingReport(4, list, 1).endsWith(QStringLiteral("\n... e altre 2")), qPrintable(listReadingReport(4, list, 1)));
 
         list.rejected = {{2, NoName, {}}};
         const QString both = listReadingReport(3, list, 20);
