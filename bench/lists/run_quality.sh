@@ -34,28 +34,14 @@ done
 [ -x "$tool" ] || { echo "$tool: no such program" >&2; exit 2; }
 out=${LISTS_BENCH:-/tmp/lists-bench}
 mkdir -p "$out"
+. "$here/score_list.sh"
 
 # one NAME SIZE [make_list.py options]: make the list once, run the tool, print its line.
 one() {
     name=$1; size=$2; shift 2
     list=$out/$name.csv
     [ -f "$list" ] || python3 "$here/make_list.py" "$size" "$list" --persons --seed $((size / 1000)) "$@"
-    start=$(date +%s.%N)
-    if ! "$tool" "$list" --report "$out/$name.report.csv" --golden "$out/$name.golden.csv" \
-            --pairs "$out/$name.pairs.csv" --threads "$threads" >"$out/$name.log" 2>&1; then
-        echo "$name: the tool failed, see $out/$name.log" >&2
-        return 0
-    fi
-    end=$(date +%s.%N)
-    if ! python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --pairs "$out/$name.pairs.csv" \
-            --list "$list" --examples 10 >"$out/$name.evaluation.txt" 2>&1; then
-        echo "$name: the evaluation failed, see $out/$name.evaluation.txt" >&2
-        return 0
-    fi
-    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
-    brier=$(sed -n 's/^Brier score over the scored pairs \([0-9.]*\).*/\1/p' "$out/$name.evaluation.txt")
-    printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
-        "${brier:--}" "$(echo "$end - $start" | bc)"
+    score_list "$name" "$size" 30 || return 0
     if [ $sweep = 1 ]; then
         line="  F1 at threshold"
         for th in 0.2 0.35 0.5 0.65 0.8 0.95; do
@@ -73,11 +59,11 @@ one() {
     if [ $baseline = 1 ]; then
         python3 "$here/baseline.py" "$list" --report "$out/$name.baseline.csv"
         set -- $(python3 "$here/evaluate.py" "$out/$name.baseline.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
-        printf '%-30s %6s %6s %7s %7s %7s %7s\n' "  baseline" "$size" "$5" "$6" "$1" "$2" "$3"
+        printf '%-30s %6s %7s %7s %7s %7s %7s\n' "  baseline" "$size" "$5" "$6" "$1" "$2" "$3"
     fi
 }
 
-printf '%-30s %6s %6s %7s %7s %7s %7s %7s %7s\n' list rows true clusters P R F1 Brier seconds
+printf '%-30s %6s %7s %7s %7s %7s %7s %7s %7s\n' list rows true clusters P R F1 Brier seconds
 for size in 5000 10000; do
     for dob in dob no-dob; do
         for ids in ids no-ids; do

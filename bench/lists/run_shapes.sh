@@ -29,6 +29,7 @@ done
 [ -x "$tool" ] || { echo "$tool: no such program" >&2; exit 2; }
 out=${LISTS_BENCH:-/tmp/lists-bench}
 mkdir -p "$out"
+. "$here/score_list.sh"
 
 # A register of persons long dead: birth place and post code, gender, occupation,
 # titles in the names, no address and nobody sharing one.
@@ -42,23 +43,7 @@ one() {
     [ -z "$only" ] || [ "$only" = "$name" ] || return 0
     list=$out/$name.csv
     [ -f "$list" ] || python3 "$here/make_list.py" "$size" "$list" --seed "$seed" "$@"
-    start=$(date +%s.%N)
-    if ! "$tool" "$list" --report "$out/$name.report.csv" --golden "$out/$name.golden.csv" \
-            --pairs "$out/$name.pairs.csv" --threads "$threads" --model >"$out/$name.log" 2>&1; then
-        echo "$name: the tool failed, see $out/$name.log" >&2
-        sed 's/^/  /' "$out/$name.log" | head -5 >&2
-        return 0
-    fi
-    end=$(date +%s.%N)
-    if ! python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --pairs "$out/$name.pairs.csv" \
-            --list "$list" --examples 10 >"$out/$name.evaluation.txt" 2>&1; then
-        echo "$name: the evaluation failed, see $out/$name.evaluation.txt" >&2
-        return 0
-    fi
-    set -- $(python3 "$here/evaluate.py" "$out/$name.report.csv" "$out/$name.truth.csv" --summary || echo - - - - - -)
-    brier=$(sed -n 's/^Brier score over the scored pairs \([0-9.]*\).*/\1/p' "$out/$name.evaluation.txt")
-    printf '%-26s %6s %7s %7s %7s %7s %7s %7s %7.1f\n' "$name" "$size" "$5" "$6" "$1" "$2" "$3" \
-        "${brier:--}" "$(echo "$end - $start" | bc)"
+    score_list "$name" "$size" 26 --model || return 0
     contacts=$(sed -n 's/^contacts *//p' "$out/$name.log")
     model=$(sed -n 's/^model *//p' "$out/$name.log")
     households=$(sed -n 's/^households *\([a-z]*\).*/\1/p' "$out/$name.log")
