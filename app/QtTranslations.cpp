@@ -21,6 +21,9 @@ void QtTranslations::remove()
 bool QtTranslations::apply(int language)
 {
     remove();
+    // Qt writes sizes, dates and file types (the file dialogs) in the
+    // default locale's language.
+    QLocale::setDefault(languageLocale(language));
     const QString code = languageCode(language);
     if (code == QLatin1String("en"))
         return true;

@@ -1,6 +1,7 @@
 #include "ClusterTable.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 #include "lists/DateOfBirth.h"
 #include "lists/DedupeText.h"
 
@@ -247,16 +248,7 @@ QList<Agreement> agreementOf(const QStringList &values, const QList<std::pair<in
     return out;
 }
 
-QLocale localeOf(int language)
-{
-    static const QLocale::Language kLanguages[] = {QLocale::English, QLocale::French, QLocale::German,
-                                                   QLocale::Italian, QLocale::Spanish};
-    static const QLocale::Territory kTerritories[] = {QLocale::UnitedKingdom, QLocale::France, QLocale::Germany,
-                                                      QLocale::Italy, QLocale::Spain};
-    const int i = qBound(1, language, 5) - 1;
-    QLocale locale(kLanguages[i], kTerritories[i]);
-    return locale;
-}
+QLocale localeOf(int language) { return languageLocale(language); }
 
 QString percentText(int language, double probability)
 {

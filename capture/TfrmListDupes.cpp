@@ -238,6 +238,9 @@ void TfrmListDupes::applyLanguage(int language)
     const QString percent = text(301);
     m_spnThreshold->setPrefix(percent.section(QStringLiteral("%1"), 0, 0));
     m_spnThreshold->setSuffix(percent.section(QStringLiteral("%1"), 1));
+    // The bar's percentage is written as the number box's is ("97 %" in French).
+    m_progress->setLocale(localeOf(language));
+    m_progress->setFormat(percent.arg(QStringLiteral("%p")));
     m_lblLegend->setText(text(316).arg(ClusterModel::kDiffersMark));
     m_lblGroups->setText(text(314));
     m_lblPair->setText(text(313));

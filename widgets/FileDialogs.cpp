@@ -1,6 +1,8 @@
 #include "FileDialogs.h"
 
+#include "LocalisedFileModel.h"
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -34,7 +36,14 @@ QString dialogStartFolder() { return lastFolder().isEmpty() ? QDir::homePath() :
 
 QString askOpenCsvPath(QWidget *parent, int language, const QString &title)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, title, dialogStartFolder(), filters(language, true));
+    QFileDialog dialog(parent, title, dialogStartFolder(), filters(language, true));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalisedFileModel(languageLocale(language), &dialog));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
     remember(path);
     return path;
 }
@@ -44,6 +53,8 @@ QString askSaveCsvPath(QWidget *parent, int language, const QString &title)
     // The dialog adds the suffix itself, so its overwrite question asks about
     // the file that will really be written.
     QFileDialog dialog(parent, title, dialogStartFolder(), filters(language, false));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalisedFileModel(languageLocale(language), &dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("csv"));

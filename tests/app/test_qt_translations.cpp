@@ -6,6 +6,7 @@
 #include "app/LanguagePage.h"
 #include "app/QtTranslations.h"
 #include "app/TForm1.h"
+#include "i18n/LanguageLocale.h"
 #include "widgets/FileDialogs.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace tarnwick;
 using namespace tarnwick::testing;
@@ -61,6 +63,8 @@ private slots:
             // A box made now, and one that was showing during the switch.
             QCOMPARE(cancelText(QDialogButtonBox(QDialogButtonBox::Cancel)), QLatin1String(c.cancel));
             QCOMPARE(cancelText(shown), QLatin1String(c.cancel));
+            // Sizes and dates in Qt's own windows (the file dialogs) too.
+            QCOMPARE(QLocale().language(), languageLocale(c.language).language());
         }
         QVERIFY(wf.boxes.isEmpty());
     }
@@ -84,6 +88,19 @@ private slots:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialogCancel = cancelText(*dialog->findChild<QDialogButtonBox *>());
+            // The file listed with its size as French writes it.
+            dialog->setDirectory(QFileInfo(existing).absolutePath());
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(view);
+            auto sizeShown = [view] {
+                const QAbstractItemModel *files = view->model();
+                for (int row = 0; row < files->rowCount(view->rootIndex()); ++row)
+                    if (files->index(row, 0, view->rootIndex()).data().toString() == QLatin1String("rapport.csv"))
+                        return files->index(row, 1, view->rootIndex()).data().toString();
+                return QString();
+            };
+            QTRY_COMPARE(sizeShown(), languageLocale(2).formattedDataSize(3));
+            QVERIFY(languageLocale(2).formattedDataSize(3) != QLocale(QLocale::English).formattedDataSize(3));
             // The question comes up while the dialog is still open.
             QTimer::singleShot(0, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
