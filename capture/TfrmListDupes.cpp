@@ -402,8 +402,20 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
     const QLocale locale = localeOf(m_language);
     // The place in the results survives a re-forming: the same contact, or
     // the group in the same place.
-    const int keepMember = currentMember();
+    int keepMember = currentMember();
     const int keepCluster = currentCluster();
+    // A contact just taken out stands alone: stay on the group it left,
+    // wherever its new size sorts it.
+    if (keepMember >= 0 && m_decisions.takenOut.contains(keepMember)) {
+        const int left = keepMember;
+        keepMember = -1;
+        if (keepCluster >= 0 && keepCluster < clusters().size())
+            for (int m : clusters()[keepCluster].members)
+                if (m != left && !m_decisions.takenOut.contains(m)) {
+                    keepMember = m;
+                    break;
+                }
+    }
     change();
 
     const int groups = m_model->rowCount();

@@ -380,6 +380,13 @@ private slots:
         QVERIFY(d.decisions().takenOut.contains(60));
         for (const QString &group : clusterIds(d))
             QVERIFY(!group.split(QLatin1Char(',')).contains(QStringLiteral("61")));
+        // Taken out of a group of three, a contact leaves two, sorted after
+        // the other groups of three: the selection stays on those two.
+        clickMember(tree, QStringLiteral("68"));
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QVERIFY(clusterIds(d).contains(QStringLiteral("4,64")));
+        const QString stayed = cellText(tree->currentIndex(), 0);
+        QVERIFY2(stayed == QLatin1String("4") || stayed == QLatin1String("64"), qPrintable(stayed));
 
         // The pair chosen for 62 is 2 and 62; they are different people.
         clickMember(tree, QStringLiteral("62"));
