@@ -22,7 +22,8 @@ constexpr int kLineKeys[contact::kFieldCount] = {136, 137, 142, 121, 124, 22, 22
 constexpr int kLanguageKey = 334;
 // English, French, German, Italian, Spanish: the language page's names.
 constexpr int kLanguageNameKeys[5] = {6, 8, 7, 10, 9};
-constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333, 126};
+// A further column is named by its own header (0).
+constexpr int kFieldKeys[dedupe::FieldCount] = {137, 142, 124, 22, 125, 127, 122, 78, 136, 121, 332, 333, 126, 0, 0, 0, 0};
 
 // The words of each field's agreement levels, strongest first (the levels the
 // comparison of lists/DedupeCompare.h gives); the last one is disagreement.
@@ -42,7 +43,27 @@ const std::array<std::array<int, dedupe::kMaxLevels>, dedupe::FieldCount> kLevel
     {kExact, 329, 344, kDiffers},                  // date of birth
     {kExact, kSlip, kDiffers},                     // identifier
     {kExact, kDiffers},                            // county
+    {kExact, kSlip, kDiffers},                     // the list's further columns
+    {kExact, kSlip, kDiffers},
+    {kExact, kSlip, kDiffers},
+    {kExact, kSlip, kDiffers},
 }};
+
+// The extra column a further field compares, -1 when none.
+int otherColumn(const dedupe::ListInput &list, Field field)
+{
+    return field >= dedupe::Other1 && field < dedupe::FieldCount
+               ? dedupe::otherColumnsOf(list.extraKinds)[size_t(field - dedupe::Other1)]
+               : -1;
+}
+
+QString fieldCaption(const dedupe::ListInput &list, Field field, int language)
+{
+    if (field < 0 || field >= dedupe::FieldCount)
+        return {};
+    return field >= dedupe::Other1 ? list.extraHeaders.value(otherColumn(list, field))
+                                   : CatalogueText(language, kFieldKeys[field]);
+}
 
 QString lineCaption(int language, int line)
 {
@@ -90,7 +111,7 @@ QString fieldValue(const dedupe::ListInput &list, const dedupe::Record &r, Field
     case dedupe::DateOfBirth: return extrasOfKind(list, r, ExtraKind::DateOfBirth);
     case dedupe::Identifier: return extrasOfKind(list, r, ExtraKind::Identifier);
     case dedupe::County: return f[8];
-    default: return {};
+    default: return r.extra.value(otherColumn(list, field));
     }
 }
 
@@ -155,7 +176,11 @@ int fieldOfColumn(const dedupe::ListInput &list, int source)
     case ExtraKind::DateOfBirth: return dedupe::DateOfBirth;
     case ExtraKind::Identifier: return dedupe::Identifier;
     case ExtraKind::HouseNumber: return dedupe::Address;
-    default: return -1;
+    default: {
+        const auto others = dedupe::otherColumnsOf(list.extraKinds);
+        const auto at = std::find(others.begin(), others.end(), source - dedupe::kExtraColumn);
+        return at == others.end() ? -1 : dedupe::Other1 + int(at - others.begin());
+    }
     }
 }
 
@@ -263,13 +288,11 @@ QString levelText(int language, Field field, int level, int levels, bool swapped
     return levelWords(language, field, level, levels, swappedNames, true);
 }
 
-QString modelNotice(const dedupe::Model &model, int language)
+QString modelNotice(const dedupe::ListInput &list, const dedupe::Model &model, int language)
 {
     QStringList notices;
     if (model.check != dedupe::ModelSound) {
-        const QString field = model.checkField >= 0 && model.checkField < dedupe::FieldCount
-                                  ? CatalogueText(language, kFieldKeys[model.checkField])
-                                  : QString();
+        const QString field = fieldCaption(list, Field(model.checkField), language);
         const QString failed = model.check == dedupe::ModelNotSettled         ? CatalogueText(language, 351)
                                : model.check == dedupe::ModelAgreementAgainst ? CatalogueText(language, 352).arg(field)
                                : model.check == dedupe::ModelLevelsInverted   ? CatalogueText(language, 353).arg(field)
@@ -299,7 +322,9 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
     };
     for (int f = 0; f < dedupe::FieldCount; ++f) {
         const auto field = Field(f);
-        EvidenceRow row{field, CatalogueText(language, kFieldKeys[f]), fieldValue(list, a, shownField(a, field)),
+        if (!dedupe::fieldInUse(model, f))
+            continue;
+        EvidenceRow row{field, fieldCaption(list, field, language), fieldValue(list, a, shownField(a, field)),
                         fieldValue(list, b, shownField(b, field)), {}, {}, {}, false};
         const int level = pair.level[size_t(f)];
         if (row.valueA.isEmpty() && row.valueB.isEmpty() && level == dedupe::kMissing)

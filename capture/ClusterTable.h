@@ -57,7 +57,7 @@ QList<EvidenceRow> evidenceRows(const dedupe::ListInput &list, const dedupe::Mod
 // What the user should know of the model behind the groups: a check it
 // failed after learning (the fallback then in use), and whether the list was
 // read as one of households. Empty when neither.
-QString modelNotice(const dedupe::Model &model, int language);
+QString modelNotice(const dedupe::ListInput &list, const dedupe::Model &model, int language);
 
 // The agreement a level stands for, in words.
 QString levelText(int language, dedupe::Field field, int level, int levels, bool swappedNames);

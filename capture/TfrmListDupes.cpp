@@ -435,7 +435,7 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
     QString summary = groups == 0 ? text(194)
                                   : text(302).arg(locale.toString(groups), locale.toString(m_model->memberCount()),
                                                   locale.toString(m_list.records.size()));
-    if (const QString notice = modelNotice(m_result.model, m_language); !notice.isEmpty())
+    if (const QString notice = modelNotice(m_list, m_result.model, m_language); !notice.isEmpty())
         summary += u'\n' + notice;
     m_summary->setText(summary);
     QModelIndex select = keepMember >= 0 ? m_model->indexOfMember(keepMember) : QModelIndex();

@@ -190,7 +190,8 @@ std::optional<ColumnRole> headerRoleOf(QStringView header, bool *genericName)
     case ExtraKind::Identifier: return ColumnRole::Identifier;
     case ExtraKind::HouseNumber: return ColumnRole::HouseNumber;
     case ExtraKind::Other:
-    case ExtraKind::Category: break;
+    case ExtraKind::Category:
+    case ExtraKind::FreeText: break;
     }
     static const QHash<QString, int> others = lookup({
         // Few distinct values: gender, occupation, status, country.
@@ -246,6 +247,7 @@ ContactColumns contactColumnsOf(const QList<ColumnRole> &roles)
         case ColumnRole::Identifier: columns.extraKinds.append(ExtraKind::Identifier); break;
         case ColumnRole::HouseNumber: columns.extraKinds.append(ExtraKind::HouseNumber); break;
         case ColumnRole::Category: columns.extraKinds.append(ExtraKind::Category); break;
+        case ColumnRole::FreeText: columns.extraKinds.append(ExtraKind::FreeText); break;
         default: columns.extraKinds.append(ExtraKind::Other); break;
         }
     }

@@ -22,7 +22,10 @@ class Engine;
 namespace tarnwick::dedupe {
 
 
-// The compared fields. Title and Position are weak evidence at most.
+// The compared fields. Title and Position are weak evidence at most. Other1
+// to Other4 compare the list's own further columns (a category such as gender
+// or occupation, or free text), as many as it has of them; which column each
+// one reads is Model::otherColumn.
 enum Field : int {
     FirstName,
     Surname,
@@ -37,8 +40,13 @@ enum Field : int {
     DateOfBirth,
     Identifier,
     County,  // state, county, province: weak, and implied by a post code or town that agrees
+    Other1,
+    Other2,
+    Other3,
+    Other4,
     FieldCount
 };
+inline constexpr int kOtherFields = FieldCount - Other1;
 
 // A field's agreement level: 0 is the strongest agreement, higher levels
 // weaker, the last level is disagreement. Missing: empty on either side, no
@@ -95,6 +103,9 @@ struct Model {
     // fallback's: fixed agreement rates, only the prior learnt.
     int check = 0;
     int checkField = -1;
+    // The extra column (ListInput::extraHeaders) each of Other1..Other4
+    // compares; -1 where the list has no further column to compare.
+    std::array<int, kOtherFields> otherColumn{-1, -1, -1, -1};
 };
 
 // The checks a learnt model must pass; the first that fails is kept.
@@ -158,6 +169,15 @@ double heldWeight(const Model &model, int field, int level);
 // out of its score: address, post code, town, county, a landline, a family
 // e-mail. households: whether the list holds them (Model::households).
 std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, bool households);
+
+// A field's name as files and the terminal give it ("FirstName", "DateOfBirth"),
+// a further column's its header; empty for a further field the list does not
+// have (Model::otherColumn).
+QString fieldName(const ListInput &list, const Model &model, int field);
+// The extra columns Other1..Other4 compare: the first categories and free
+// texts of the list, in its order; -1 past the last.
+std::array<int, kOtherFields> otherColumnsOf(const QList<ExtraKind> &kinds);
+bool fieldInUse(const Model &model, int field);
 
 // Empty result with cancelled set when Progress::cancel was raised.
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);

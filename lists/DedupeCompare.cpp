@@ -179,6 +179,20 @@ std::int8_t oneEditLevel(const PreparedList &l, int a, int b)
     return withinOneEdit(l.text(a), l.text(b)) ? 1 : 2;
 }
 
+// A further column of the list: the same, one typing error apart, or not.
+// Short values (a gender's M / F, a code) are one error apart from another
+// value without being it.
+std::int8_t otherLevel(const PreparedList &l, int a, int b)
+{
+    constexpr qsizetype kShortest = 4;
+    if (a == kNone || b == kNone)
+        return kMissing;
+    if (a == b)
+        return 0;
+    const QString &x = l.text(a), &y = l.text(b);
+    return std::min(x.size(), y.size()) >= kShortest && withinOneEdit(x, y) ? 1 : 2;
+}
+
 }  // namespace
 
 bool Comparer::streetsAlike(int x, int y)
@@ -472,6 +486,8 @@ Comparison Comparer::compare(int ia, int ib)
     L[DateOfBirth] = dateLevel(a.dateOfBirth, b.dateOfBirth);
     L[Identifier] = oneEditLevel(m_list, a.identifier, b.identifier);
     L[County] = exactOr(a.county, b.county, 1);
+    for (int k = 0; k < kOtherFields; ++k)
+        L[Other1 + k] = otherLevel(m_list, a.other[size_t(k)], b.other[size_t(k)]);
     return c;
 }
 
@@ -479,7 +495,7 @@ std::uint64_t packLevels(const std::array<std::int8_t, FieldCount> &level)
 {
     std::uint64_t p = 0;
     for (int f = 0; f < FieldCount; ++f)
-        p |= std::uint64_t(level[size_t(f)] == kMissing ? 15 : level[size_t(f)]) << (4 * f);
+        p |= std::uint64_t(level[size_t(f)] == kMissing ? kPackedMissing : level[size_t(f)]) << (kLevelBits * f);
     return p;
 }
 
@@ -487,8 +503,8 @@ std::array<std::int8_t, FieldCount> unpackLevels(std::uint64_t packed)
 {
     std::array<std::int8_t, FieldCount> level{};
     for (int f = 0; f < FieldCount; ++f) {
-        const int v = int(packed >> (4 * f)) & 15;
-        level[size_t(f)] = v == 15 ? kMissing : std::int8_t(v);
+        const int v = int(packed >> (kLevelBits * f)) & kPackedMissing;
+        level[size_t(f)] = v == kPackedMissing ? kMissing : std::int8_t(v);
     }
     return level;
 }

@@ -21,6 +21,8 @@
 //   date of birth        0 same  1 day and month swapped or one digit slip  2 same year  3 disagree
 //   identifier           0 same  1 one edit  2 disagree
 //   county               0 same  1 disagree
+//   other columns        0 same  1 one typing error (values of four characters or more)  2 disagree
+//                        (a category such as gender or occupation, or free text, as written)
 //
 // Names are also compared crossed (first name against surname) and the
 // crossed reading is taken when it agrees better: entries typed the wrong way
@@ -35,7 +37,7 @@
 
 namespace tarnwick::dedupe {
 
-inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 2, 2, 4, 3, 2};
+inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 2, 2, 4, 3, 2, 3, 3, 3, 3};
 
 struct Comparison {
     std::array<std::int8_t, FieldCount> level{};
@@ -98,7 +100,11 @@ private:
     std::vector<StreetAnswer> m_streets;
 };
 
-// The comparison's levels packed four bits a field (15: missing).
+// The comparison's levels packed three bits a field (7: missing), the
+// fields from bit 0 up; the bits above FieldCount * kLevelBits are free for flags.
+inline constexpr int kLevelBits = 3;
+inline constexpr int kPackedMissing = (1 << kLevelBits) - 1;
+static_assert(kMaxLevels < kPackedMissing);
 std::uint64_t packLevels(const std::array<std::int8_t, FieldCount> &level);
 std::array<std::int8_t, FieldCount> unpackLevels(std::uint64_t packed);
 

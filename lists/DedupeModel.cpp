@@ -6,7 +6,7 @@
 namespace tarnwick::dedupe {
 namespace {
 
-constexpr double kWeakCap = 1.0;       // bits, title and position
+constexpr double kWeakCap = 1.0;       // bits, title, position and the agreement of further columns
 constexpr double kTfMaxGain = 4.0;     // bits a value's rarity may add to or take from exact agreement
 constexpr double kMinProbability = 1e-6;
 constexpr int kMaxIterations = 200;
@@ -19,8 +19,9 @@ constexpr double kLeastShare = 0.5;  // of u, once duplicates are taken out
 
 // Bits 52 and up of a blocked pattern key: the fields a key may block on
 // (title, position and county never do: their m is always learnt).
-constexpr std::array<int, FieldCount> kLearnBit = {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, -1};
-constexpr int kLearnShift = 4 * FieldCount;
+constexpr std::array<int, FieldCount> kLearnBit = {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, -1, -1, -1, -1, -1};
+constexpr int kLearnShift = kLevelBits * FieldCount;
+static_assert(kLearnShift + 10 <= 61, "the search's pair flags sit in bits 61 to 63");
 
 // The text whose frequency counts for exact agreement, per field.
 int valueOf(const Prepared &c, int field)
@@ -30,7 +31,7 @@ int valueOf(const Prepared &c, int field)
     case Surname: return c.surname;
     case Town: return c.town;
     case PostCode: return c.postCode;
-    default: return kNone;
+    default: return field >= Other1 && field < FieldCount ? c.other[size_t(field - Other1)] : kNone;
     }
 }
 
@@ -53,7 +54,7 @@ qint64 exactValue(const Prepared &c, int field)
     case DateOfBirth: return c.dateOfBirth ? c.dateOfBirth : kNone;
     case Identifier: return c.identifier;
     case County: return c.county;
-    default: return kNone;
+    default: return field >= Other1 && field < FieldCount ? c.other[size_t(field - Other1)] : kNone;
     }
 }
 
@@ -88,6 +89,11 @@ double levelWeight(const Model &model, int f, int l)
     double w = std::log2(m / u);
     if (f == Title || f == Position)
         w = std::clamp(w, -kWeakCap, kWeakCap);
+    // A further column may say again what others say (a place read as a
+    // category, a status shared by a household): agreeing on it is weak
+    // evidence, never against. Disagreeing (another gender) counts as learnt.
+    if (f >= Other1 && l < kLevels[size_t(f)] - 1)
+        w = std::clamp(w, 0.0, kWeakCap);
     return w;
 }
 
@@ -229,6 +235,7 @@ Model uFromList(const PreparedList &list, const PatternCounts &sampled)
 {
     Model model;
     model.levels = kLevels;
+    model.otherColumn = list.otherColumn;
     std::array<std::array<double, kMaxLevels>, FieldCount> seen{};
     for (const auto &[packed, count] : sampled) {
         const auto level = unpackLevels(packed);
@@ -360,7 +367,9 @@ std::pair<int, int> failedCheck(const Model &model, const std::vector<PatternRow
             if (r.level[size_t(f)] != kMissing && (r.learnable >> f & 1u))
                 seen[size_t(f)] += r.count;
     for (int f = 0; f < FieldCount; ++f) {
-        if (seen[size_t(f)] < kPseudoPairs || f == Title || f == Position)
+        // Title, position and the list's further columns need not say who
+        // someone is (a note, a status that changes): their weights stand as learnt.
+        if (seen[size_t(f)] < kPseudoPairs || f == Title || f == Position || f >= Other1)
             continue;
         const int last = kLevels[size_t(f)] - 1;
         if (model.u[size_t(f)][0] < kRarelyShared && levelWeight(model, f, 0) <= 0)
@@ -504,6 +513,8 @@ Scorer::Scorer(const Model &model, const PreparedList &list)
                 ++m_counts[size_t(f)][v];
                 ++m_present[size_t(f)];
             }
+        if (m_present[size_t(f)] == 0)
+            continue;  // a further column the list does not have
         // Pairs agreeing on a value v number about n_v squared: the share a
         // typical agreeing pair's value has is sum(n^3) / (sum(n^2) * present).
         double squares = 0, cubes = 0;

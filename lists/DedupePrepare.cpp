@@ -214,16 +214,21 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     progress.total += n;
 
     // Extra columns that hold comparable values.
-    QList<int> dobColumns, idColumns, numberColumns;
+    QList<int> dobColumns, idColumns, numberColumns, otherColumns;
     for (qsizetype k = 0; k < list.extraKinds.size(); ++k) {
         switch (list.extraKinds[k]) {
         case ExtraKind::DateOfBirth: dobColumns.append(int(k)); break;
         case ExtraKind::Identifier: idColumns.append(int(k)); break;
         case ExtraKind::HouseNumber: numberColumns.append(int(k)); break;
-        case ExtraKind::Other:
-        case ExtraKind::Category: break;
+        case ExtraKind::Category:
+        case ExtraKind::FreeText:
+        case ExtraKind::Other: break;
         }
     }
+    out.otherColumn = otherColumnsOf(list.extraKinds);
+    for (const int k : out.otherColumn)
+        if (k >= 0)
+            otherColumns.append(k);
     auto firstValue = [](const Record &r, const QList<int> &columns) {
         for (int k : columns)
             if (k < r.extra.size() && !r.extra[k].trimmed().isEmpty())
@@ -303,12 +308,13 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
 
     // Folded values, in parallel; the pool is filled afterwards on one thread.
     struct Texts {
-        std::array<QString, 16> t;
+        std::array<QString, 20> t;
         int dob = 0;
         bool mobile = false;
     };
     enum Slot { sFirst, sSur, sCompany, sStreet, sAddress, sTown, sCounty, sPost, sPhone, sEmail, sLocal, sTitle,
-                sPosition, sIdent, sTyped, sSlots };
+                sPosition, sIdent, sTyped, sOther, sSlots = sOther + kOtherFields };
+    static_assert(sSlots <= std::tuple_size_v<decltype(Texts::t)>);
     std::vector<Texts> texts(static_cast<size_t>(n));
     std::vector<int> numbers(static_cast<size_t>(n), -1);
     if (!parallelChunks(threads, n, 256, progress, [&](qint64 b, qint64 e, int) {
@@ -346,6 +352,9 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
                 t[sTitle] = folded(r.fields[kTitle]);
                 t[sPosition] = folded(r.fields[kPosition]);
                 t[sIdent] = alphanumericUpper(firstValue(r, idColumns));
+                for (qsizetype k = 0; k < otherColumns.size(); ++k)
+                    if (otherColumns[k] < r.extra.size())
+                        t[sOther + k] = folded(r.extra[otherColumns[k]]);
                 const QString dob = firstValue(r, dobColumns);
                 texts[size_t(i)].dob = dob.isEmpty() ? 0 : parseDateOfBirth(dob);
             }
@@ -409,6 +418,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         c.title = pool.id(t[sTitle]);
         c.position = pool.id(t[sPosition]);
         c.identifier = pool.id(t[sIdent]);
+        for (int k = 0; k < kOtherFields; ++k)
+            c.other[size_t(k)] = pool.id(t[sOther + k]);
         c.dateOfBirth = texts[size_t(i)].dob;
         c.generation = std::int8_t(surnames[size_t(i)].generation ? surnames[size_t(i)].generation
                                                                   : firstNames[size_t(i)].generation);

@@ -48,6 +48,7 @@ struct Prepared {
     bool mobile = false;  // the telephone is a mobile number by its language's prefixes
     int title = kNone, position = kNone;
     int identifier = kNone;
+    std::array<int, kOtherFields> other{kNone, kNone, kNone, kNone};  // the list's further columns, folded
     int dateOfBirth = 0;  // yyyymmdd
     int language = 0;     // given, or named by the address words; 0 when neither
     std::int8_t generation = 0;  // a generation written after the name (Jr, Sr, III): NameGeneration.h
@@ -56,6 +57,7 @@ struct Prepared {
 struct PreparedList {
     QStringList texts;  // the pool
     std::vector<Prepared> contacts;
+    std::array<int, kOtherFields> otherColumn{-1, -1, -1, -1};  // Model::otherColumn
     const QString &text(int id) const { return texts[id]; }
 };
 

@@ -5,8 +5,10 @@
 
 namespace tarnwick::dedupe {
 
-// Category: few distinct values (gender, occupation, status); kept, not compared yet.
-enum class ExtraKind : std::uint8_t { Other, DateOfBirth, Identifier, HouseNumber, Category };
+// Category: few distinct values (gender, occupation, status); FreeText: any
+// other text about the person. Both compared as they are written. Other: kept,
+// never compared (the list's own row key, an empty or constant column).
+enum class ExtraKind : std::uint8_t { Other, DateOfBirth, Identifier, HouseNumber, Category, FreeText };
 
 inline constexpr int kLanguageColumn = -1;
 inline constexpr int kExtraColumn = 100;

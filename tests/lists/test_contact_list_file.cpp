@@ -233,7 +233,8 @@ private slots:
             {"Numéro", ExtraKind::HouseNumber}, {"Civico", ExtraKind::HouseNumber}, {"Número", ExtraKind::HouseNumber},
             // A row's own number or record ID says nothing about the person.
             {"ID", ExtraKind::Other}, {"rec_id", ExtraKind::Other}, {"Record ID", ExtraKind::Other},
-            {"Notes", ExtraKind::Other},
+            // Free text: compared as written.
+            {"Notes", ExtraKind::FreeText},
         };
         for (const auto &[header, kind] : rows)
             QTest::newRow(header) << QString::fromUtf8(header) << kind;

@@ -46,11 +46,6 @@ const char kUsage[] =
     "                   town, county, post code, telephone, e-mail, date of birth, identifier, language,\n"
     "                   category, free text, row ID, nothing\n";
 
-const char *const kFieldNames[dedupe::FieldCount] = {"FirstName", "Surname",   "Company",     "Address",
-                                                     "Town",      "PostCode",  "Telephone",   "Email",
-                                                     "Title",     "Position",  "DateOfBirth", "Identifier",
-                                                     "County"};
-
 struct Options {
     QString list, report, golden, pairs;
     double threshold = dedupe::kDefaultThreshold;
@@ -239,17 +234,20 @@ private:
     bool m_stop = false;
 };
 
-QByteArray pairsFile(const dedupe::ListInput &in, const QList<dedupe::ScoredPair> &pairs)
+QByteArray pairsFile(const dedupe::ListInput &in, const dedupe::Model &model, const QList<dedupe::ScoredPair> &pairs)
 {
-    QByteArray out("ID a,ID b,Probability,Swapped");
-    for (const char *name : kFieldNames)
-        out += QByteArray(",") + name;
-    out += "\r\n";
+    QStringList header{u"ID a"_qs, u"ID b"_qs, u"Probability"_qs, u"Swapped"_qs};
+    for (int f = 0; f < dedupe::FieldCount; ++f)
+        if (dedupe::fieldInUse(model, f))
+            header.append(dedupe::fieldName(in, model, f));
+    QByteArray out;
+    csv::appendRow(out, header);
     for (const dedupe::ScoredPair &p : pairs) {
         QStringList row{in.records[p.a].id, in.records[p.b].id, QString::number(double(p.probability), 'f', 4),
                         p.swappedNames ? u"1"_qs : u"0"_qs};
         for (int f = 0; f < dedupe::FieldCount; ++f)
-            row.append(p.level[size_t(f)] == dedupe::kMissing ? QString() : QString::number(p.level[size_t(f)]));
+            if (dedupe::fieldInUse(model, f))
+                row.append(p.level[size_t(f)] == dedupe::kMissing ? QString() : QString::number(p.level[size_t(f)]));
         // IDs come from the list: a spreadsheet must not run one as a formula.
         csv::appendRow(out, row);
     }
@@ -257,9 +255,9 @@ QByteArray pairsFile(const dedupe::ListInput &in, const QList<dedupe::ScoredPair
 }
 
 // What the checks after learning found; with a failed one the model is the fallback's.
-QString checkText(const dedupe::Model &model)
+QString checkText(const dedupe::ListInput &in, const dedupe::Model &model)
 {
-    const QString field = model.checkField >= 0 ? QString::fromLatin1(kFieldNames[model.checkField]) : QString();
+    const QString field = dedupe::fieldName(in, model, model.checkField);
     QString failed;
     switch (model.check) {
     case dedupe::ModelSound: return QStringLiteral("passed");
@@ -275,15 +273,19 @@ QString checkText(const dedupe::Model &model)
     return QStringLiteral("failed: %1; fallback: fixed agreement rates, only the share of duplicates learnt").arg(failed);
 }
 
-void printModel(FILE *out, const dedupe::Model &model)
+void printModel(FILE *out, const dedupe::ListInput &in, const dedupe::Model &model)
 {
     std::fprintf(out, "%-12s %5s %9s %9s %7s\n", "field", "level", "m", "u", "bits");
-    for (int f = 0; f < dedupe::FieldCount; ++f)
+    for (int f = 0; f < dedupe::FieldCount; ++f) {
+        if (!dedupe::fieldInUse(model, f))
+            continue;
+        const QByteArray name = dedupe::fieldName(in, model, f).toLocal8Bit();
         for (int l = 0; l < model.levels[size_t(f)]; ++l) {
             const double m = model.m[size_t(f)][size_t(l)], u = model.u[size_t(f)][size_t(l)];
-            std::fprintf(out, "%-12s %5d %9.6f %9.6f %7.2f\n", kFieldNames[f], l, m, u,
+            std::fprintf(out, "%-12s %5d %9.6f %9.6f %7.2f\n", name.constData(), l, m, u,
                          std::log2(std::max(m, 1e-6) / std::max(u, 1e-6)));
         }
+    }
     std::fprintf(out, "households   %s\n",
                  model.households ? "yes: a place shared by other first names (or an empty one) is not counted"
                                   : "none: a place shared by one surname counts, whatever the first names");
@@ -445,7 +447,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         QList<dedupe::OutputFile> files{{o.report, dedupe::formatReport(in, result.pairs, clusters)},
                                         {o.golden, dedupe::formatDeduplicated(in, clusters)}};
         if (!o.pairs.isEmpty())
-            files.append({o.pairs, pairsFile(in, result.pairs)});
+            files.append({o.pairs, pairsFile(in, result.model, result.pairs)});
         dedupe::writeAllOrNone(files);
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
@@ -470,9 +472,9 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                    .arg(searchSeconds, 0, 'f', 2)
                    .arg(clusterSeconds, 0, 'f', 3)
                    .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2)
-                   .arg(checkText(result.model)));
+                   .arg(checkText(in, result.model)));
     if (o.model)
-        printModel(out, result.model);
+        printModel(out, in, result.model);
     return Success;
 }
 
