@@ -11,18 +11,21 @@ enum Line { Title, FirstName, Surname, Position, Company, Address1, Address2, To
             Email };
 }
 
-// A list whose extra columns are a date of birth and an identifier.
+// A list whose extra columns are a date of birth, an identifier, a category
+// and free text.
 inline dedupe::ListInput personList()
 {
     dedupe::ListInput list;
-    list.extraHeaders = {u"Date of birth"_qs, u"Customer number"_qs};
-    list.extraKinds = {dedupe::ExtraKind::DateOfBirth, dedupe::ExtraKind::Identifier};
+    list.extraHeaders = {u"Date of birth"_qs, u"Customer number"_qs, u"Occupation"_qs, u"Notes"_qs};
+    list.extraKinds = {dedupe::ExtraKind::DateOfBirth, dedupe::ExtraKind::Identifier, dedupe::ExtraKind::Category,
+                       dedupe::ExtraKind::FreeText};
     return list;
 }
 
 struct Person {
     QString first = {}, surname = {}, address = {}, town = {}, postCode = {}, dateOfBirth = {}, identifier = {},
-            telephone = {}, email = {};
+            telephone = {}, email = {}, company = {}, title = {}, position = {}, county = {}, category = {},
+            note = {};
 };
 
 inline dedupe::Record record(const Person &p, int id)
@@ -36,7 +39,11 @@ inline dedupe::Record record(const Person &p, int id)
     r.fields[line::PostCode] = p.postCode;
     r.fields[line::Telephone] = p.telephone;
     r.fields[line::Email] = p.email;
-    r.extra = {p.dateOfBirth, p.identifier};
+    r.fields[line::Company] = p.company;
+    r.fields[line::Title] = p.title;
+    r.fields[line::Position] = p.position;
+    r.fields[line::County] = p.county;
+    r.extra = {p.dateOfBirth, p.identifier, p.category, p.note};
     return r;
 }
 

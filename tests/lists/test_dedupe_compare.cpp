@@ -26,6 +26,9 @@ const Setter kSetters[] = {
     {"post", PostCode, &Person::postCode},  {"dob", DateOfBirth, &Person::dateOfBirth},
     {"id", Identifier, &Person::identifier}, {"phone", Telephone, &Person::telephone},
     {"email", Email, &Person::email},       {"itphone", Telephone, &Person::telephone},
+    {"company", Company, &Person::company}, {"title", Title, &Person::title},
+    {"position", Position, &Person::position}, {"county", County, &Person::county},
+    {"category", Other1, &Person::category}, {"note", Other2, &Person::note},
 };
 
 Comparison compareTwo(Engine &engine, const Person &a, const Person &b, int engineLanguage = 1)
@@ -129,7 +132,25 @@ private slots:
         row("identifier written apart", "id", u"AB-123 456"_qs, u"ab123456"_qs, 0);
         row("identifier slip", "id", u"AB123456"_qs, u"AB123465"_qs, 1);
         row("identifiers differ", "id", u"AB123456"_qs, u"XY987654"_qs, 2);
+        row("company, its legal form left out", "company", u"Harwell Tools Ltd"_qs, u"Harwell Tools"_qs, 0);
+        row("company keyed alike", "company", u"Smyth Bakery"_qs, u"Smith Bakery"_qs, 1);
+        row("companies differ", "company", u"Harwell Tools"_qs, u"Quarry Stone Supplies"_qs, 3);
+        row("title same", "title", u"Dr"_qs, u"dr"_qs, 0);
+        row("titles differ", "title", u"Mr"_qs, u"Dr"_qs, 1);
+        row("position close", "position", u"Sales Manager"_qs, u"Sales Manger"_qs, 0);
+        row("positions differ", "position", u"Sales Manager"_qs, u"Accountant"_qs, 1);
+        row("county same", "county", u"Yorkshire"_qs, u"YORKSHIRE"_qs, 0);
+        row("counties differ", "county", u"Yorkshire"_qs, u"Kent"_qs, 1);
+        // The list's further columns: a category, free text.
+        row("category same", "category", u"Blacksmith"_qs, u"blacksmith"_qs, 0);
+        row("category, two letters swapped", "category", u"Blacksmith"_qs, u"Blacksmtih"_qs, 1);
+        row("category one letter off", "category", u"Farmer"_qs, u"Farmar"_qs, 1);
+        row("short categories one letter apart differ", "category", u"M"_qs, u"F"_qs, 2);
+        row("categories differ", "category", u"Farmer"_qs, u"Weaver"_qs, 2);
+        row("free text same", "note", u"Prefers post"_qs, u"prefers  post"_qs, 0);
+        row("free text differs", "note", u"Prefers post"_qs, u"Call after six"_qs, 2);
         row("empty on one side", "town", u"Farrowby"_qs, QString(), kMissing);
+        row("category empty on one side", "category", u"Farmer"_qs, QString(), kMissing);
         row("junk date", "dob", u"12/03/1980"_qs, u"n/a"_qs, kMissing);
     }
     void levels()
