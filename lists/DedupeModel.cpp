@@ -87,13 +87,13 @@ double levelWeight(const Model &model, int f, int l)
     const double m = std::max(model.m[size_t(f)][size_t(l)], kMinProbability);
     const double u = std::max(model.u[size_t(f)][size_t(l)], kMinProbability);
     double w = std::log2(m / u);
-    if (f == Title || f == Position)
-        w = std::clamp(w, -kWeakCap, kWeakCap);
-    // A further column may say again what others say (a place read as a
-    // category, a status shared by a household): agreeing on it is weak
-    // evidence, never against. Disagreeing (another gender) counts as learnt.
-    if (f >= Other1 && l < kLevels[size_t(f)] - 1)
-        w = std::clamp(w, 0.0, kWeakCap);
+    // Fields that need not say who someone is weigh a bit at most either way:
+    // a title, a position, and the list's further columns, which may say
+    // again what others say (a place read as a category) or be written by
+    // each source its own way (two guides' types of a restaurant). Agreeing
+    // on one is never evidence against.
+    if (f == Title || f == Position || f >= Other1)
+        w = std::clamp(w, f >= Other1 && l < kLevels[size_t(f)] - 1 ? 0.0 : -kWeakCap, kWeakCap);
     return w;
 }
 
