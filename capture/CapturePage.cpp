@@ -58,6 +58,7 @@ constexpr qint64 kRekeySliceNs = 8'000'000;
 constexpr int kStartLanguage = 1;
 // Rows named one by one when a list had rows that could not be used.
 constexpr int kRejectionsShown = 20;
+constexpr int kGiveRoles = 420;  // say what each column holds
 
 }  // namespace
 
@@ -93,7 +94,7 @@ CapturePage::CapturePage(Engine &engine, ProgramState &state, QWidget *parent)
     connect(m_listDupes, &QDialog::finished, this, [this] { guarded(this, [this] { listDupesFinished(); }); });
     m_columnRoles = new TfrmColumnRoles(this);
     m_columnRoles->readAgain = [this](const ColumnRoleOverrides &given) {
-        const QString path = m_opened.path;  // the reading replaces m_opened
+        const QString path = m_rolesPath;  // the reading replaces m_opened
         return readList(path, given, m_columnRoles);
     };
     m_lblListName = new QLabel(this);
@@ -299,6 +300,8 @@ bool CapturePage::readList(const QString &path, const ColumnRoleOverrides &given
         if (given.isEmpty() && !remembered.given.isEmpty() && list.header != remembered.header)
             list = readContactList(path, &m_engine, m_state.EngineLanguage);
     } catch (const ListProblem &problem) {
+        if (problem.key() == ListNoHeader && given.isEmpty() && rolesGivenFor(path, listProblemText(CurrentLanguage, problem)))
+            return m_opened.path == path;
         throw Failure(listProblemText(CurrentLanguage, problem));
     }
     const QString report = listReadingReport(CurrentLanguage, list, kRejectionsShown);
@@ -330,9 +333,25 @@ void CapturePage::sbColumnRolesClick()
 {
     if (m_opened.path.isEmpty())
         return;
+    m_rolesPath = m_opened.path;
     m_columnRoles->setColumns(m_opened.fileName, m_opened.header, m_opened.examples, m_opened.roles,
                               m_opened.edited);
     m_columnRoles->exec();
+}
+
+// A file whose headers and values name no contact field is no dead end: the
+// user says what its columns hold, and it is read with those roles.
+bool CapturePage::rolesGivenFor(const QString &path, const QString &problem)
+{
+    const ListColumnRoles roles = readColumnRoles(path, &m_engine, m_state.EngineLanguage);
+    if (roles.header.isEmpty())
+        return false;
+    Messages::show(this, {Messages::Icon::Information, CatalogueText(CurrentLanguage, 164),
+                          problem + QLatin1Char('\n') + CatalogueText(CurrentLanguage, kGiveRoles)});
+    m_rolesPath = path;
+    m_columnRoles->setColumns(QFileInfo(path).fileName(), roles.header, roles.examples, roles.roles, false);
+    m_columnRoles->exec();
+    return true;
 }
 
 void CapturePage::sbDemoListClick()

@@ -84,6 +84,7 @@ private:
     // `given` (else those the user gave it before); boxes go over `over`.
     // False when the file yields no contact: the list stays as it was.
     bool readList(const QString &path, const ColumnRoleOverrides &given, QWidget *over);
+    bool rolesGivenFor(const QString &path, const QString &problem);
     // Moves the current row; the fields follow only when the row changes.
     void moveToRow(int row);
     void storeNewContact(const contact::Fields &fields, const ContactKeys &keys);
@@ -113,6 +114,7 @@ private:
     TfrmDupes *m_dupes = nullptr;
     QWidget *m_controls = nullptr;  // everything the page shows, its results window apart
     OpenedList m_opened;
+    QString m_rolesPath;  // the file the roles dialog reads again
     QLabel *m_lblListName = nullptr;
     int m_listVersion = 0;
     int m_searchedVersion = -1;  // the list version the last results are of

@@ -423,7 +423,8 @@ ListColumnRoles readColumnRoles(const QString &path, Engine *engine, int languag
     ListText text;
     prepareText(bytes, text);
     const ColumnSample sample = sampleColumns(text.bytes, text.delimiter, text.linesBefore);
-    ListColumnRoles out{sample.header, decideColumnRoles(sample.header, sample.values, engine, language)};
+    ListColumnRoles out{sample.header, decideColumnRoles(sample.header, sample.values, engine, language),
+                        examplesOf(sample.values)};
     firmsAsCompanies(out.roles, sample.values, engine, language);
     return out;
 }

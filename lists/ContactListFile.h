@@ -91,6 +91,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine = nullptr, int
 struct ListColumnRoles {
     QStringList header;
     QList<ColumnRoleChoice> roles;
+    QList<QStringList> examples;  // as ContactList::examples
 };
 ListColumnRoles readColumnRoles(const QString &path, Engine *engine = nullptr, int language = 1);
 

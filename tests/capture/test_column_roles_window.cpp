@@ -173,7 +173,41 @@ private slots:
         QVERIFY(!p.page->listDupes()->list().extraKinds.contains(dedupe::ExtraKind::DateOfBirth));
     }
 
-    // The towns, read as a category and so not compared, chosen as the town
+    // A file whose headers and values name no contact field is no dead end:
+    // the reason and what to do, then the roles dialog at once; a surname
+    // given there opens the list, and its roles are the user's.
+    void aListThatNamesNoFieldAsksForItsRoles()
+    {
+        RealProgram p;
+        const QString path = p.wf.path(QStringLiteral("codes.csv"));
+        writeRaw(path, "ref_a,ref_b\r\nq7 Harrow box,lot 12\r\nk2 Penmor box,lot 9\r\nz9 Tillard box,lot 31\r\n");
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TfrmColumnRoles *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            if (QTest::qWaitForWindowActive(dialog)) {
+                QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblIntro"))->text().contains(u"codes.csv"_qs));
+                chooseWithMouse(dialog->roleBox(0), QStringLiteral("Surname"));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        p.open(path);
+        QVERIFY(shown);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        QVERIFY(p.wf.boxes[0].text.startsWith(CatalogueText(1, 172)));
+        QVERIFY(p.wf.boxes[0].text.endsWith(CatalogueText(1, 420)));
+        QCOMPARE(p.page->openedList().fileName, QStringLiteral("codes.csv"));
+        QCOMPARE(roleOf(p, 0), ColumnRole::Surname);
+        QCOMPARE(p.page->openedList().roles[0].source, RoleSource::User);
+        QCOMPARE(entryRow(p.page->sgDemo()) - 1, 3);
+        QCOMPARE(p.page->sgDemo()->cell(1, contact::kSurnameColumn), QStringLiteral("q7 Harrow box"));
+    }
+
+    // The towns, read as a category (compared only as weak evidence), chosen as the town
     // with the mouse: the search reads them as the town. The choice stays
     // with the list while the program runs, through the demo contacts and
     // back; reopening the dialog shows it as the user's.
