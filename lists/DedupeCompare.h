@@ -31,13 +31,13 @@
 // which is short (a nickname need not look like its name: Chus / Jesús, Enzo /
 // Vincenzo), for other names only when the texts are close enough for it to
 // matter; its answers are kept per thread.
+#include "lists/Comparisons.h"
 #include "lists/DedupePrepare.h"
 
 #include <vector>
 
 namespace tarnwick::dedupe {
 
-inline constexpr std::array<int, FieldCount> kLevels = {5, 5, 4, 4, 3, 3, 4, 3, 2, 2, 4, 3, 2, 3, 3, 3, 3};
 
 struct Comparison {
     std::array<std::int8_t, FieldCount> level{};

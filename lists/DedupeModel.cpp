@@ -19,7 +19,6 @@ constexpr double kLeastShare = 0.5;  // of u, once duplicates are taken out
 
 // Bits 52 and up of a blocked pattern key: the fields a key may block on
 // (title, position and county never do: their m is always learnt).
-constexpr std::array<int, FieldCount> kLearnBit = {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, -1, -1, -1, -1, -1};
 constexpr int kLearnShift = kLevelBits * FieldCount;
 static_assert(kLearnShift + 10 <= 61, "the search's pair flags sit in bits 61 to 63");
 
@@ -35,7 +34,8 @@ int valueOf(const Prepared &c, int field)
     }
 }
 
-bool adjusted(int field) { return field == FirstName || field == Surname || field == Town || field == PostCode; }
+bool adjusted(int field) { return kComparisons[size_t(field)].rarity; }
+int learnBit(int field) { return kComparisons[size_t(field)].learnBit; }
 
 // What exact agreement means per field, as a value each contact has.
 qint64 exactValue(const Prepared &c, int field)
@@ -68,8 +68,8 @@ bool agrees(int field, std::int8_t level)
 std::uint64_t withLearnable(std::uint64_t packedLevels, std::uint32_t learnableFields)
 {
     for (int f = 0; f < FieldCount; ++f)
-        if (kLearnBit[size_t(f)] >= 0 && (learnableFields >> f & 1u))
-            packedLevels |= std::uint64_t(1) << (kLearnShift + kLearnBit[size_t(f)]);
+        if (learnBit(f) >= 0 && (learnableFields >> f & 1u))
+            packedLevels |= std::uint64_t(1) << (kLearnShift + learnBit(f));
     return packedLevels;
 }
 
@@ -77,7 +77,7 @@ std::uint32_t learnableOf(std::uint64_t key)
 {
     std::uint32_t fields = 0;
     for (int f = 0; f < FieldCount; ++f)
-        if (kLearnBit[size_t(f)] < 0 || (key >> (kLearnShift + kLearnBit[size_t(f)]) & 1u))
+        if (learnBit(f) < 0 || (key >> (kLearnShift + learnBit(f)) & 1u))
             fields |= 1u << f;
     return fields;
 }
@@ -92,8 +92,8 @@ double levelWeight(const Model &model, int f, int l)
     // again what others say (a place read as a category) or be written by
     // each source its own way (two guides' types of a restaurant). Agreeing
     // on one is never evidence against.
-    if (f == Title || f == Position || f >= Other1)
-        w = std::clamp(w, f >= Other1 && l < kLevels[size_t(f)] - 1 ? 0.0 : -kWeakCap, kWeakCap);
+    if (const ComparisonTraits &c = kComparisons[size_t(f)]; c.weak)
+        w = std::clamp(w, c.further && l < c.levels - 1 ? 0.0 : -kWeakCap, kWeakCap);
     return w;
 }
 
@@ -268,8 +268,7 @@ namespace {
 // a move down to the general floor.
 double minM(int f, int l)
 {
-    const bool place = f == Address || f == Town || f == PostCode || f == County;
-    return place && l == kLevels[size_t(f)] - 1 ? kMinMoved : kMinM;
+    return kComparisons[size_t(f)].place && l == kLevels[size_t(f)] - 1 ? kMinMoved : kMinM;
 }
 
 }  // namespace
@@ -369,7 +368,7 @@ std::pair<int, int> failedCheck(const Model &model, const std::vector<PatternRow
     for (int f = 0; f < FieldCount; ++f) {
         // Title, position and the list's further columns need not say who
         // someone is (a note, a status that changes): their weights stand as learnt.
-        if (seen[size_t(f)] < kPseudoPairs || f == Title || f == Position || f >= Other1)
+        if (seen[size_t(f)] < kPseudoPairs || kComparisons[size_t(f)].weak)
             continue;
         const int last = kLevels[size_t(f)] - 1;
         if (model.u[size_t(f)][0] < kRarelyShared && levelWeight(model, f, 0) <= 0)

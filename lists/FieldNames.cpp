@@ -1,4 +1,4 @@
-#include "lists/Dedupe.h"
+#include "lists/Comparisons.h"
 
 namespace tarnwick::dedupe {
 
@@ -19,13 +19,10 @@ bool fieldInUse(const Model &model, int field)
 
 QString fieldName(const ListInput &list, const Model &model, int field)
 {
-    static const char *const kNames[Other1] = {"FirstName", "Surname",  "Company",     "Address",    "Town",
-                                               "PostCode",  "Telephone", "Email",      "Title",      "Position",
-                                               "DateOfBirth", "Identifier", "County"};
     if (!fieldInUse(model, field))
         return {};
-    if (field < Other1)
-        return QString::fromLatin1(kNames[field]);
+    if (!kComparisons[size_t(field)].further)
+        return QString::fromLatin1(kComparisons[size_t(field)].name);
     return list.extraHeaders.value(model.otherColumn[size_t(field - Other1)]);
 }
 
