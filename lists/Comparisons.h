@@ -6,6 +6,7 @@
 #include "lists/Dedupe.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tarnwick::dedupe {
 
@@ -44,6 +45,15 @@ inline constexpr std::array<int, FieldCount> kLevels = [] {
     for (int f = 0; f < FieldCount; ++f)
         levels[size_t(f)] = kComparisons[size_t(f)].levels;
     return levels;
+}();
+
+// The places (a bit per field): what a household shares.
+inline constexpr std::uint32_t kPlaceFields = [] {
+    std::uint32_t fields = 0;
+    for (int f = 0; f < FieldCount; ++f)
+        if (kComparisons[size_t(f)].place)
+            fields |= 1u << f;
+    return fields;
 }();
 
 }  // namespace tarnwick::dedupe

@@ -161,7 +161,7 @@ std::uint32_t sharedAtHome(const std::array<std::int8_t, FieldCount> &level, boo
                                      || level[DateOfBirth] == kLevels[DateOfBirth] - 1);
     if (!household)
         return 0;
-    std::uint32_t fields = 1u << Address | 1u << PostCode | 1u << Town | 1u << County;
+    std::uint32_t fields = kPlaceFields;
     const bool sharedMobile = level[Telephone] == 0;
     if (!sharedMobile)
         fields |= 1u << Telephone;
@@ -188,7 +188,10 @@ std::array<std::int8_t, FieldCount> modelLevels(const std::array<std::int8_t, Fi
                 l[size_t(f)] = kMissing;
     };
     const std::uint32_t atHome = sharedAtHome(level, households);
-    implied(atHome != 0, {Address, PostCode, Town, County});
+    if (atHome)
+        for (int f = 0; f < FieldCount; ++f)
+            if ((kPlaceFields >> f & 1u) && agrees(f, l[size_t(f)]))
+                l[size_t(f)] = kMissing;
     for (Field f : {Telephone, Email, DateOfBirth})
         if ((atHome >> f & 1u) && l[size_t(f)] != kMissing && l[size_t(f)] < kLevels[size_t(f)] - 1)
             l[size_t(f)] = kMissing;
