@@ -31,7 +31,7 @@ inline constexpr std::array<ComparisonTraits, FieldCount> kComparisons = {{
     {"Email", 3, 7, false, false, false, false},
     {"Title", 2, -1, false, false, true, false},
     {"Position", 2, -1, false, false, true, false},
-    {"DateOfBirth", 4, 8, false, false, false, false},
+    {"DateOfBirth", 4, 8, true, false, false, false},
     {"Identifier", 3, 9, false, false, false, false},
     {"County", 2, -1, false, true, false, false},
     {"Other1", 3, -1, false, false, true, true},

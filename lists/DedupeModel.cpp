@@ -16,6 +16,11 @@ constexpr double kMinM = 0.02;
 constexpr double kMinMoved = 0.05;
 constexpr float kIdentity = 0.99f;
 constexpr double kLeastShare = 0.5;  // of u, once duplicates are taken out
+// A date held by this many times as many contacts as a date is on average,
+// and by ten at least, stands for "not known" (1 January 1900), not for a
+// birthday: many copies of one person share theirs, but not that many more.
+constexpr double kPlaceholderTimes = 8.0;
+constexpr int kPlaceholderLeast = 10;
 
 // Bits 52 and up of a blocked pattern key: the fields a key may block on
 // (title, position and county never do: their m is always learnt).
@@ -30,6 +35,7 @@ int valueOf(const Prepared &c, int field)
     case Surname: return c.surname;
     case Town: return c.town;
     case PostCode: return c.postCode;
+    case DateOfBirth: return c.dateOfBirth ? c.dateOfBirth : kNone;
     default: return field >= Other1 && field < FieldCount ? c.other[size_t(field - Other1)] : kNone;
     }
 }
@@ -502,7 +508,7 @@ void learnM(Model &model, const PatternCounts &blocked, qint64 contacts)
 
 double heldWeight(const Model &model, int field, int level) { return weightsOf(model)[size_t(field)][size_t(level)]; }
 
-Scorer::Scorer(const Model &model, const PreparedList &list)
+Scorer::Scorer(const Model &model, const PreparedList &list) : m_list(list)
 {
     m_weight = weightsOf(model);
     m_households = model.households;
@@ -538,6 +544,17 @@ Scorer::Scorer(const Model &model, const PreparedList &list)
                 tf[i] = float(std::max(0.0, base + std::clamp(gain, -kTfMaxGain, kTfMaxGain)));
             }
     }
+    if (const auto &dates = m_counts[DateOfBirth]; !dates.empty())
+        m_placeholderCount = std::max<qint64>(
+            kPlaceholderLeast,
+            qint64(std::ceil(kPlaceholderTimes * double(m_present[DateOfBirth]) / double(dates.size()))));
+}
+
+bool Scorer::placeholderDate(int contact) const
+{
+    const auto &counts = m_counts[DateOfBirth];
+    const auto it = counts.find(valueOf(m_list.contacts[size_t(contact)], DateOfBirth));
+    return it != counts.end() && it->second >= m_placeholderCount;
 }
 
 double Scorer::tfWeight(int field, int contact) const
@@ -578,9 +595,12 @@ void Scorer::score(ScoredPair &pair) const
     // Identity-grade evidence: one identifier, or both names and a full
     // date of birth. A list of one person many times teaches the model that
     // agreement is what every pair does; such pairs are one person all the same.
+    // A date many contacts hold (a placeholder such as 1 January 1900) is no
+    // one's own.
+    const bool ownDate = pair.level[DateOfBirth] == 0 && !placeholderDate(pair.a);
     const bool identity = pair.level[Identifier] == 0
                           || (agrees(FirstName, pair.level[FirstName]) && agrees(Surname, pair.level[Surname])
-                              && pair.level[DateOfBirth] == 0);
+                              && ownDate);
     if (identity && pair.probability < kIdentity) {
         pair.probability = kIdentity;
         pair.identity = true;

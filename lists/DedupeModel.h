@@ -37,10 +37,10 @@
 // In a list that holds no households (listHoldsHouseholds) the place is left
 // out so only for people of other surnames: one surname at one address is
 // there a copy whose first name was typed over or left out. A weaker level
-// never weighs more than a stronger one. Title and position weigh one bit at
-// most either way.
+// never weighs more than a stronger one. Title, position and the list's
+// further columns weigh one bit at most either way (Comparisons.h).
 //
-// Exact agreement on a first name, surname, town or post code weighs by how
+// Exact agreement on a first name, surname, town, post code or date of birth weighs by how
 // rare the value is in the list (term frequency): the level's weight plus
 // log2(typical share / this value's share), where the typical share is that
 // of the value an agreeing pair shares (the pairs the level's weight was
@@ -50,9 +50,11 @@
 //
 // Two contacts with the same identifier, or the same names and full date of
 // birth, are one person whatever else the model says (identity-grade
-// evidence): probability 0.99 at least, and the pair says so.
+// evidence): probability 0.99 at least, and the pair says so. A date many
+// contacts hold (a placeholder) is nobody's own and is no such evidence.
 #include "lists/DedupeCompare.h"
 
+#include <limits>
 #include <unordered_map>
 
 namespace tarnwick::dedupe {
@@ -100,6 +102,7 @@ public:
 private:
     double fieldWeight(int field, int level) const { return m_weight[size_t(field)][size_t(level)]; }
     double tfWeight(int field, int contact) const;
+    bool placeholderDate(int contact) const;  // its date of birth stands for "not known"
 
     std::array<std::array<double, kMaxLevels>, FieldCount> m_weight{};
     double m_priorLogOdds = 0;
@@ -108,6 +111,8 @@ private:
     std::array<std::unordered_map<int, int>, FieldCount> m_counts;
     std::array<qint64, FieldCount> m_present{};
     std::array<std::vector<float>, FieldCount> m_tf;  // per adjusted field, each contact's exact-agreement weight
+    const PreparedList &m_list;
+    qint64 m_placeholderCount = std::numeric_limits<qint64>::max();
 };
 
 }  // namespace tarnwick::dedupe

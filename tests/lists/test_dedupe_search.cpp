@@ -630,6 +630,36 @@ private slots:
             QVERIFY2(together(c.first, c.second), qPrintable(list.records[c.first].fields[line::Surname]));
     }
 
+    // Names and a full date of birth are one person whatever else differs;
+    // not where the date is a placeholder many contacts hold (1 January
+    // 1900 for "not known"): namesakes there are what the model makes of them.
+    void aPlaceholderDateIsNoOnesOwn()
+    {
+        ListInput list = personList();
+        addPeople(list, 300, [](Person &p, int i) {
+            p.dateOfBirth = i % 6 == 0 ? u"01/01/1900"_qs
+                                       : QStringLiteral("%1/%2/%3").arg(i % 28 + 1).arg(i / 28 % 12 + 1).arg(1930 + i % 60);
+        });
+        const int at = int(list.records.size());
+        const Person placeholder{u"Edmund"_qs, u"Quillerton"_qs, u"4 Mill Lane"_qs, u"Farrowby"_qs, u"FA1 2BC"_qs,
+                                 u"01/01/1900"_qs};
+        Person namesake = placeholder;
+        namesake.address = u"77 Station Road"_qs;
+        namesake.town = u"Ollerworth"_qs;
+        namesake.postCode = u"OX11 2YG"_qs;
+        Person own = placeholder, ownMoved = namesake;
+        own.surname = ownMoved.surname = u"Brackwell"_qs;
+        own.dateOfBirth = ownMoved.dateOfBirth = u"17/05/1961"_qs;
+        for (const Person &p : {placeholder, namesake, own, ownMoved})
+            add(list, p);
+        const SearchResult r = run(list);
+        const ScoredPair *apart = findPair(r, at, at + 1);
+        QVERIFY(!apart || !apart->identity);
+        const ScoredPair *one = findPair(r, at + 2, at + 3);
+        QVERIFY(one);
+        QVERIFY(one->probability >= 0.99f);
+    }
+
     // A user's own four-row test file: too few pairs to learn from, and the
     // two duplicates among them must still be found.
     void aFewContactsAreSearchedToo()
