@@ -46,22 +46,26 @@ std::vector<FamilyPair> load(const std::string &path, bool *found)
 
 bool printFamilies(const char *dir, double threshold, bool dump)
 {
-    std::printf("%-4s %-9s %5s %5s | %6s %8s %6s | %6s %7s\n", "lang", "family", "same", "apart", "AUC", "same key",
-                "recall", "apart", "reached");
+    std::printf("%-4s %-9s %5s %5s | %6s %8s %6s | %6s %7s | %7s %6s %7s\n", "lang", "family", "same", "apart", "AUC",
+                "same key", "recall", "apart", "reached", "raw AUC", "recall", "reached");
     bool all = true;
     for (int lang = 1; lang <= 5; ++lang) {
         bool found = false;
         const auto pairs = load(std::string(dir) + "/families_" + kLangFolders[lang - 1] + ".tsv", &found);
         all = all && found;
         for (const char *family : kFamilies) {
-            std::vector<Scored> scored;
-            int same = 0, apart = 0, sameKey = 0, reached = 0, apartReached = 0;
+            std::vector<Scored> scored, raw;
+            int same = 0, apart = 0, sameKey = 0, reached = 0, apartReached = 0, rawReached = 0, rawApartReached = 0;
             for (const FamilyPair &p : pairs) {
                 if (p.family != family)
                     continue;
                 const std::string k1 = productKey(p.kind, p.text1, lang), k2 = productKey(p.kind, p.text2, lang);
                 const int score = matchIt(k1, k2);
                 scored.push_back({static_cast<double>(score), p.same});
+                // The bare key, no word group first: what the relations alone make of it.
+                const int rawScore = matchIt(productKey("", p.text1, lang), productKey("", p.text2, lang));
+                raw.push_back({static_cast<double>(rawScore), p.same});
+                (p.same ? rawReached : rawApartReached) += rawScore >= threshold;
                 if (p.same) {
                     ++same;
                     sameKey += k1 == k2;
@@ -76,10 +80,11 @@ bool printFamilies(const char *dir, double threshold, bool dump)
             }
             if (scored.empty())
                 continue;
-            const QualityFigures q = quality(scored, threshold);
-            std::printf("%-4s %-9s %5d %5d | %6.4f %7.1f%% %5.1f%% | %6d %6.1f%%\n", kLangFolders[lang - 1], family,
-                        same, apart, q.auc, same ? 100.0 * sameKey / same : 0.0, same ? 100.0 * reached / same : 0.0,
-                        apart, apart ? 100.0 * apartReached / apart : 0.0);
+            const QualityFigures q = quality(scored, threshold), r = quality(raw, threshold);
+            const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
+            std::printf("%-4s %-9s %5d %5d | %6.4f %7.1f%% %5.1f%% | %6d %6.1f%% | %7.4f %5.1f%% %6.1f%%\n",
+                        kLangFolders[lang - 1], family, same, apart, q.auc, share(sameKey, same), share(reached, same),
+                        apart, share(apartReached, apart), r.auc, share(rawReached, same), share(rawApartReached, apart));
         }
     }
     return all;

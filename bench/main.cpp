@@ -103,7 +103,7 @@ int main(int argc, char **argv)
         }
 
     std::printf("\nFamilies handled by rule (pairs/families_<lang>.tsv): AUC, duplicates keyed alike and scoring %.0f\n"
-                "or more, look-alikes reaching %.0f\n",
+                "or more, look-alikes reaching %.0f; then the same for bare keys (no word group first)\n",
                 kThreshold, kThreshold);
     allMet = printFamilies(dir.c_str(), kThreshold, dump == "families") && allMet;
 

@@ -31,6 +31,8 @@ constexpr float kTruncation = 0.92f;
 constexpr float kContraction = 0.85f;
 // A nickname and a name it stands for; a man's and a woman's look-alike forenames.
 constexpr float kSameName = 0.92f;
+// A short form made by rule: below a listed nickname, above the threshold.
+constexpr float kShortForm = 0.86f;
 constexpr float kOtherGender = 0.2f;
 // A known forename and a spelling of it with one typing slip.
 constexpr float kSlip = 0.85f;
@@ -175,6 +177,8 @@ float relationSimilarity(Relation r, bool unknownSpelling)
 {
     if (r == Relation::SameName)
         return kSameName;
+    if (r == Relation::ShortForm)
+        return kShortForm;
     if (holdsApart(r) && !unknownSpelling)
         return kOtherGender;
     if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
@@ -190,9 +194,14 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         return caseSimilarity(x.raw + a.raw, a.rawLength, y.raw + b.raw, b.rawLength);
     if (a.numeric && b.numeric)
         return kNumberMismatch;
+    // A short form made by rule is a floor: its letters may say more (Lorenzo / Lorenzi).
+    float floor = 0;
     if (hashes.relations && y.partners[j].count && !a.numeric && y.partners[j].mayHold(fa[0])) {
-        const float s = relationSimilarity(y.partners[j].find(hashes.of(x.words, i)), a.unplaced || b.unplaced);
-        if (s >= 0)
+        const Relation r = y.partners[j].find(hashes.of(x.words, i));
+        const float s = relationSimilarity(r, a.unplaced || b.unplaced);
+        if (r == Relation::ShortForm)
+            floor = s;
+        else if (s >= 0)
             return s;
     }
     if (a.truncated || b.truncated) {
@@ -212,7 +221,8 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
             s = letterSimilarity(fa, a.length, fb, b.length, masks);
     }
-    return s > 0 ? s * std::sqrt(s) : 0;
+    s = s > 0 ? s * std::sqrt(s) : 0;
+    return s > floor ? s : floor;
 }
 
 // Longer words carry more of the identity, up to a point; a number carries
