@@ -304,9 +304,9 @@ void addShortForms(RelationsBuilder &r, Lang lang, const std::unordered_set<std:
                     continue;
                 if (const auto at = listed.find(k); at != listed.end() && at->second != i)
                     continue;
-                for (const std::string *target : {&canonical, &own})
-                    if (!target->empty())
-                        r.add(k, *target, Relation::ShortForm);
+                // The name's own key: its other spellings' keys reach it through Normalise.
+                if (!canonical.empty())
+                    r.add(k, canonical, Relation::ShortForm);
             }
         }
     }
