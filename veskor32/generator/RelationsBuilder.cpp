@@ -276,16 +276,29 @@ void addShortForms(RelationsBuilder &r, Lang lang, const std::unordered_set<std:
 {
     const dict::Dictionary &names = dict::dictionary(lang, kForenames);
     // The language's names and nicknames, keyed, with their entry: a cut that
-    // keys like one belongs to it (Jack is John's, not Jackson's).
+    // keys like one belongs to it (Jack is John's, not Jackson's), unless it is
+    // a nickname of a name that begins or ends as this one does: then it is
+    // both names' short form (Christy: Christopher, Christine; Tina: Christina,
+    // Martina), as a `*` line would list it. A name of its own stays its own.
     constexpr size_t kSeveral = ~size_t{0};
     std::unordered_map<std::string, size_t> listed;
+    std::unordered_set<std::string> ownNames;
     for (size_t i = 0; i < names.size(); ++i)
-        if (!names.entry(i).shared)
+        if (!names.entry(i).shared) {
+            ownNames.insert(keyWord(names.entry(i).canonical, lang));
             for (const std::string &form : names.entry(i).forms) {
                 const auto [at, fresh] = listed.emplace(keyWord(form, lang), i);
                 if (!fresh && at->second != i)
                     at->second = kSeveral;
             }
+        }
+    const auto sharesEnd = [](const std::string &a, const std::string &b) {
+        const std::string x = dict::Dictionary::keyOf(a), y = dict::Dictionary::keyOf(b);
+        constexpr size_t kShared = 3;
+        return x.size() >= kShared && y.size() >= kShared &&
+               (x.compare(0, kShared, y, 0, kShared) == 0 ||
+                x.compare(x.size() - kShared, kShared, y, y.size() - kShared, kShared) == 0);
+    };
     for (size_t i = 0; i < names.size(); ++i) {
         const dict::Entry &e = names.entry(i);
         if (e.shared)
@@ -302,7 +315,9 @@ void addShortForms(RelationsBuilder &r, Lang lang, const std::unordered_set<std:
                 const std::string k = keyWord(cut, lang);
                 if (k.size() < 2 || k == own || k == canonical)
                     continue;
-                if (const auto at = listed.find(k); at != listed.end() && at->second != i)
+                if (const auto at = listed.find(k); at != listed.end() && at->second != i &&
+                    (at->second == kSeveral || ownNames.count(k) ||
+                     !sharesEnd(names.entry(at->second).canonical, e.canonical)))
                     continue;
                 // The name's own key: its other spellings' keys reach it through Normalise.
                 if (!canonical.empty())
