@@ -112,21 +112,23 @@ bool isNumberWord(const void *numbers, const Byte *s, size_t len, size_t at, siz
 }
 
 // Whether a particle after the word at s[b, e) may start a surname: at the
-// start of the text, after an initial, a forename or a title ("Le Goff", "J. Le
-// Goff", "Jean Le Goff", "Mme Le Goff"), but not in "rue des Lilas" or
-// "Université de Sauveterre", where joining it would make every street "of
-// the" something look alike.
+// start of the text, after an initial, a forename or a man's or a woman's
+// title ("Le Goff", "J. Le Goff", "Jean Le Goff", "Mme Le Goff"), but not in
+// "rue des Lilas", "r. du Stade", "place du Général de Gaulle" or "Université
+// de Sauveterre", where joining it would make every street "of the" something
+// look alike, and split a street from its abbreviated spelling.
 bool surnameMayFollow(Lang lang, const Byte *s, size_t len, size_t b, size_t e)
 {
     if (b == e)
         return true;
     if (e - b == 1)
-        return text::isLetter(s[b]);
+        return text::isLetter(s[b]) && text::toLower(s[b]) != s[b];
     const dict::Found f = dict::lookupAcross(kForenames, lang, s, len, b);
     if (f.found && f.match.end == e)
         return true;
     dict::PhraseMatch m;
-    return dict::dictionary(lang, kTitles).matchAt(s, len, b, m) && m.end >= e;
+    return dict::dictionary(lang, kTitles).matchAt(s, len, b, m) && m.end >= e &&
+           (m.entry->gender == 'M' || m.entry->gender == 'F');
 }
 
 // A vowelless word one slip from a known forename ("Hsns" for Hans, "Grd" for
