@@ -7,6 +7,7 @@
 #include "match/Assignment.h"
 #include "match/SlipCost.h"
 #include "match/Words.h"
+#include "phonetic/Particles.h"
 
 namespace veskor::match {
 
@@ -36,6 +37,12 @@ constexpr float kShortForm = 0.86f;
 constexpr float kOtherGender = 0.2f;
 // A known forename and a spelling of it with one typing slip.
 constexpr float kSlip = 0.85f;
+// A surname with its particle left off (Le Roux / Roux): related, but the
+// particle is evidence of its own: below the particle written apart or
+// joined (Leroux), and below what a name alone needs to be taken for one.
+constexpr float kParticleLeftOff = 0.65f;
+constexpr int kMinParticleName = 3;
+constexpr int kMaxParticleKey = 6;
 
 struct Side {
     const Words &words;
@@ -186,6 +193,15 @@ float relationSimilarity(Relation r, bool unknownSpelling)
     return -1;
 }
 
+// Whether one key word is the other with a particle's key in front (LERU / RU).
+bool particleLeftOff(const char *a, int na, const char *b, int nb)
+{
+    const char *longer = na > nb ? a : b, *shorter = na > nb ? b : a;
+    const int nl = na > nb ? na : nb, ns = na > nb ? nb : na, head = nl - ns;
+    return head > 0 && head <= kMaxParticleKey && ns >= kMinParticleName && longer[nl - 1] == shorter[ns - 1] &&
+           std::memcmp(longer + head, shorter, static_cast<size_t>(ns)) == 0 && phonetic::isParticleKey(longer, head);
+}
+
 float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMasks &masks, LazyHashes &hashes)
 {
     const Word &a = x.words.word[i], &b = y.words.word[j];
@@ -222,6 +238,8 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
             s = letterSimilarity(fa, a.length, fb, b.length, masks);
     }
     s = s > 0 ? s * std::sqrt(s) : 0;
+    if (s < kParticleLeftOff && particleLeftOff(fa, a.length, fb, b.length))
+        s = kParticleLeftOff;
     return s > floor ? s : floor;
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "phonetic/Encoder.h"
+
 namespace veskor::phonetic {
 
 namespace {
@@ -39,6 +41,42 @@ constexpr Particle kParticles[] = {
 
 constexpr size_t kLongestParticle = 5;
 
+// Particles that go in pairs (van der Berg, de la Salle, de los Santos).
+constexpr std::string_view kPairs[] = {"vander", "vanden", "vonder", "vondem", "dela", "delos", "delas", "vande"};
+
+// Every particle's key in every language, for telling a particle left off.
+struct ParticleKeys {
+    static constexpr int kMaxKey = 8;
+    static constexpr int kMax = 5 * (std::size(kParticles) + std::size(kPairs));
+    char key[kMax][kMaxKey];
+    int length[kMax];
+    int count = 0;
+
+    ParticleKeys()
+    {
+        const auto add = [this](std::string_view word, Lang lang) {
+            char sounds[kMaxWordKey];
+            const int n = encoderFor(lang).encode(reinterpret_cast<const Byte *>(word.data()),
+                                                  static_cast<int>(word.size()), sounds, false);
+            if (n <= 0 || n > kMaxKey)
+                return;
+            for (int i = 0; i < n; ++i)
+                sounds[i] = static_cast<char>(text::toLower(static_cast<Byte>(sounds[i])));
+            for (int k = 0; k < count; ++k)
+                if (length[k] == n && std::memcmp(key[k], sounds, static_cast<size_t>(n)) == 0)
+                    return;
+            std::memcpy(key[count], sounds, static_cast<size_t>(n));
+            length[count++] = n;
+        };
+        for (int code = 1; code <= 5; ++code) {
+            for (const Particle &p : kParticles)
+                add(p.folded, langFrom(code));
+            for (std::string_view pair : kPairs)
+                add(pair, langFrom(code));
+        }
+    }
+};
+
 bool isApostrophe(Byte c) { return c == '\'' || c == 0x92 || c == '`' || c == 0xB4; }
 
 // Whether s[b, e) is a particle; *elided tells which kind.
@@ -73,6 +111,15 @@ bool particleBefore(const Byte *s, size_t b)
 }
 
 }  // namespace
+
+bool isParticleKey(const char *folded, int length)
+{
+    static const ParticleKeys keys;  // built once, without the heap: scoring may ask for it
+    for (int k = 0; k < keys.count; ++k)
+        if (keys.length[k] == length && std::memcmp(keys.key[k], folded, static_cast<size_t>(length)) == 0)
+            return true;
+    return false;
+}
 
 int joinParticles(const Byte *s, size_t len, size_t b, size_t e, NumberTest numbers, Byte *out, int capacity,
                   size_t *end)
