@@ -194,12 +194,17 @@ float relationSimilarity(Relation r, bool unknownSpelling)
 }
 
 // Whether one key word is the other with a particle's key in front (LERU / RU).
+// Most pairs in a scan fail on the two letters compared first.
 bool particleLeftOff(const char *a, int na, const char *b, int nb)
 {
+    if (na == nb)
+        return false;
     const char *longer = na > nb ? a : b, *shorter = na > nb ? b : a;
     const int nl = na > nb ? na : nb, ns = na > nb ? nb : na, head = nl - ns;
-    return head > 0 && head <= kMaxParticleKey && ns >= kMinParticleName && longer[nl - 1] == shorter[ns - 1] &&
-           std::memcmp(longer + head, shorter, static_cast<size_t>(ns)) == 0 && phonetic::isParticleKey(longer, head);
+    if (longer[head] != shorter[0] || longer[nl - 1] != shorter[ns - 1] || head > kMaxParticleKey ||
+        ns < kMinParticleName)
+        return false;
+    return std::memcmp(longer + head, shorter, static_cast<size_t>(ns)) == 0 && phonetic::isParticleKey(longer, head);
 }
 
 float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMasks &masks, LazyHashes &hashes)

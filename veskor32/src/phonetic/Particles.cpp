@@ -112,6 +112,8 @@ bool particleBefore(const Byte *s, size_t b)
 
 }  // namespace
 
+bool isParticle(const Byte *s, size_t b, size_t e) { return particleAt(s, b, e) != nullptr; }
+
 bool isParticleKey(const char *folded, int length)
 {
     static const ParticleKeys keys;  // built once, without the heap: scoring may ask for it

@@ -21,6 +21,9 @@ struct NumberTest {
 int joinParticles(const text::Byte *s, size_t len, size_t b, size_t e, NumberTest numbers, text::Byte *out,
                   int capacity, size_t *end);
 
+// Whether s[b, e) is a particle of some language (cheap: most words are not).
+bool isParticle(const text::Byte *s, size_t b, size_t e);
+
 // Whether folded key letters (lower case, as scoring folds a key) are the key
 // of a particle, or of two run together ("vander", "dela"), in some language.
 bool isParticleKey(const char *folded, int length);

@@ -256,7 +256,8 @@ int buildKey(const char *text, Lang lang, KeyOptions options, int marks, char *o
             size_t end = at;
             Byte joined[kMaxKeyWord];
             const int joinedLength =
-                letters == length && surnameMayFollow(lang, s, len, previousStart, previousEnd)
+                letters == length && isParticle(s, start, at) &&
+                        surnameMayFollow(lang, s, len, previousStart, previousEnd)
                     ? joinParticles(s, len, start, at, {isNumberWord, &numbers}, joined, kMaxKeyWord, &end)
                     : 0;
             previousStart = start;
