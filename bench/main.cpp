@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "Families.h"
 #include "FirstUse.h"
 #include "GenderCheck.h"
 #include "JaroWinkler.h"
@@ -100,6 +101,11 @@ int main(int argc, char **argv)
             std::printf(" | %7ld %5.2f%% | %5d %5.1f%% %s\n", f.others, 100 * others, f.otherNames,
                         all ? 100.0 * (f.slipsFound + f.otherNamesFound) / all : 0.0, met ? "" : "MISSED");
         }
+
+    std::printf("\nFamilies handled by rule (pairs/families_<lang>.tsv): AUC, duplicates keyed alike and scoring %.0f\n"
+                "or more, look-alikes reaching %.0f; then the same for bare keys (no word group first)\n",
+                kThreshold, kThreshold);
+    allMet = printFamilies(dir.c_str(), kThreshold, dump == "families") && allMet;
 
     std::printf("\nSpeed (CPU time of one thread, English texts)\n");
     printFirstUse(argv[0]);

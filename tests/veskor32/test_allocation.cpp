@@ -43,9 +43,12 @@ TEST(HotPath, NoHeapAllocationOnceLoaded)
                 PatternMatch(text, &r, lang, pattern);
             GeneratePHK(text, buf, 254, lang, 0, 0, 0, 0, 0, 0);
             GeneratePHK("Gigi Bgm. Str. XXIV vingt et un Chloe Justine", buf, 254, lang, 1, 1, 1, 1, 0, 0);
+            GeneratePHK("Jean Le Goff, D'Arcy van der Berg, Los Tres Robles, Dupr\xE9", buf, 254, lang, 0, 0, 0, 0, 0, 0);
         }
         for (const char *other : {"GIJI FERUCI", "LUIJI FERUCI", "JUSTIN", "BGM. 24 STR.", text})
             MatchIt("JUSTINE FERUCI", other, &r, 0);
+        MatchIt("DELUKA FERUCI", "LUKA FERUCI", &r, 0);  // a particle left off
+        MatchIt("ES", "ESR", &r, 0);                      // a short form made by rule
         ApplyCase(text, buf, 254, 0);
         CustomTransform(text, buf, 254, "ltd", "Limited", 1, 1);
         CustomExclude(text, buf, 254, "(", ")", 0);

@@ -223,6 +223,50 @@ TEST(Nicknames, AShortFormThatIsANameOfItsOwnMeetsItsNamesAndKeepsItsOwn)
     EXPECT_EQ(normalise("Christa", De, 12), "Christa");
 }
 
+TEST(ShortForms, MadeByRuleMeetTheirNameBelowAListedNickname)
+{
+    // No list holds these: the first syllables, or the language's pet ending.
+    const Pair made[] = {
+        {En, Kind::Forename, "Ezra", "Ez"},           {En, Kind::Forename, "Wilbur", "Wilby"},
+        {Es, Kind::Forename, "Ram\xF3n", "Ramoncito"}, {Es, Kind::Forename, "Luc\xED" "a", "Luci"},
+        {It, Kind::Forename, "Pietro", "Pietruccio"}, {It, Kind::Forename, "Paola", "Paoletta"},
+        {It, Kind::Forename, "Carlo", "Carlino"},
+    };
+    expectSame(made, std::size(made), 70);
+    const int listed = keyScore(Kind::Forename, "William", "Bill", En);
+    EXPECT_GE(listed, 90);
+    for (const Pair &p : made)
+        EXPECT_LT(keyScore(p.kind, p.a, p.b, p.lang), listed) << p.a << " / " << p.b;
+    // A shorter name of its own, a nickname another name owns, a woman's
+    // ending on a man's name, and surnames that merely begin like a name.
+    const Pair apart[] = {
+        {En, Kind::Forename, "Martina", "Martin"}, {En, Kind::Surname, "Jackson", "Jack"},
+        {It, Kind::Forename, "Carla", "Carlino"},  {Fr, Kind::Forename, "Pierre", "Pierrette"},
+        {Fr, Kind::Forename, "Henri", "Henriette"}, {Fr, Kind::Surname, "Richard", "Richaud"},
+        {It, Kind::Surname, "Bruno", "Bruni"},
+    };
+    expectApart(apart, std::size(apart), 85);
+}
+
+TEST(SurnameParticles, WrittenApartOrJoinedIsOneNameLeftOffIsLessAlike)
+{
+    const Pair joined[] = {
+        {Fr, Kind::Surname, "Le Roux", "Leroux"},    {Fr, Kind::Surname, "Jean Le Goff", "Jean Legoff"},
+        {Es, Kind::Surname, "Del Valle", "Delvalle"}, {De, Kind::Surname, "von Braun", "Vonbraun"},
+        {It, Kind::Surname, "D'Angelo", "Dangelo"},
+    };
+    expectSame(joined, std::size(joined), 95);
+    const Pair leftOff[] = {
+        {Fr, Kind::Surname, "Le Roux", "Roux"},   {Fr, Kind::Surname, "Jean Le Goff", "Jean Goff"},
+        {Es, Kind::Surname, "Del Valle", "Valle"}, {De, Kind::Surname, "von Braun", "Braun"},
+        {It, Kind::Surname, "D'Angelo", "Angelo"},
+    };
+    for (size_t i = 0; i < std::size(leftOff); ++i)
+        EXPECT_LT(keyScore(leftOff[i].kind, leftOff[i].a, leftOff[i].b, leftOff[i].lang),
+                  keyScore(joined[i].kind, joined[i].a, joined[i].b, joined[i].lang))
+            << leftOff[i].a << " / " << leftOff[i].b;
+}
+
 TEST(GenderedForenames, AManAndAWomanStayApartWhileSpellingsMeet)
 {
     const Pair apart[] = {

@@ -38,7 +38,7 @@ const NamePair kSameKey[] = {
     {Lang::French, "Gauthier", "Gautier"}, {Lang::French, "Lefebvre", "Lef\xE8vre"},
     {Lang::French, "Girault", "Giraud"}, {Lang::French, "Fran\xE7ois", "Fransois"},
     {Lang::French, "Philippe", "Filipe"}, {Lang::French, "Ren\xE9", "Rene"},
-    {Lang::French, "Jacques", "Jacque"}, {Lang::French, "Dupr\xE9", "Duprez"}, {Lang::French, "Duprez", "Dupret"},
+    {Lang::French, "Jacques", "Jacque"}, {Lang::French, "Dupr\xE9", "Dupre"}, {Lang::French, "Duprez", "Dupret"},
     {Lang::French, "Christelle", "Cristelle"}, {Lang::French, "Rapha\xEBl", "Raphael"},
     {Lang::German, "Schmidt", "Schmitt"}, {Lang::German, "Schmidt", "Schmid"}, {Lang::German, "M\xFCller", "Mueller"},
     {Lang::German, "Meyer", "Maier"}, {Lang::German, "Mayer", "Meier"}, {Lang::German, "K\xF6nig", "Koenig"},
@@ -51,6 +51,20 @@ const NamePair kSameKey[] = {
     {Lang::Spanish, "Llorente", "Yorente"}, {Lang::Spanish, "Hern\xE1ndez", "Ern\xE1ndez"},
     {Lang::Spanish, "Jim\xE9nez", "Gim\xE9nez"}, {Lang::Spanish, "Bravo", "Brabo"},
     {Lang::Spanish, "Mu\xF1oz", "Munoz"}, {Lang::Spanish, "Quintero", "Kintero"}, {Lang::Spanish, "Javier", "Xavier"},
+    // A dropped accent, and -ill- in a borrowed name read as it is there.
+    {Lang::French, "Labb\xE9", "Labbe"}, {Lang::French, "Duch\xE9", "Duche"}, {Lang::French, "Phillips", "Philips"},
+    {Lang::French, "Williams", "Wiliams"},
+    // A surname's particle written apart, joined or cut off by an apostrophe.
+    {Lang::French, "Le Goff", "Legoff"}, {Lang::French, "De La Salle", "Delasalle"}, {Lang::French, "D'Arcy", "Darcy"},
+    {Lang::French, "Jean Le Roux", "Jean Leroux"}, {Lang::French, "Mme Du Pont", "Mme Dupont"},
+    {Lang::English, "O'Brien", "OBrien"}, {Lang::English, "Van Dyke", "Vandyke"},
+    {Lang::German, "van der Berg", "Vanderberg"}, {Lang::German, "ter Horst", "Terhorst"},
+    {Lang::Italian, "Della Rovere", "Dellarovere"}, {Lang::Italian, "Lo Presti", "Lopresti"},
+    {Lang::Italian, "Dell'Acqua", "Dellacqua"}, {Lang::Spanish, "Dos Santos", "Dossantos"},
+    {Lang::Spanish, "Mar\xED" "a de los Santos", "Mar\xED" "a Delossantos"},
+    // An article before a number stays an article ("Los 3 Robles").
+    {Lang::Spanish, "Los Tres Robles", "Los 3 Robles"}, {Lang::German, "Zu den drei Linden", "Zu den 3 Linden"},
+    {Lang::Spanish, "Calle Dos de Mayo", "Calle 2 de Mayo"},
 };
 
 const NamePair kDifferentKey[] = {
@@ -67,6 +81,11 @@ const NamePair kDifferentKey[] = {
     {Lang::Italian, "Chiara", "Ciara"}, {Lang::Italian, "Gherardi", "Gerardi"},
     {Lang::Spanish, "Juan", "Juana"}, {Lang::Spanish, "Garc\xED" "a", "Garc\xE9s"}, {Lang::Spanish, "Ruiz", "R\xEDos"},
     {Lang::Spanish, "Pablo", "Paula"}, {Lang::Spanish, "Marta", "Mateo"},
+    // The particle is evidence of its own: Le Roux is not Roux.
+    {Lang::French, "Le Roux", "Roux"}, {Lang::Italian, "De Luca", "Luca"}, {Lang::German, "von Braun", "Braun"},
+    {Lang::French, "Martin", "Martineau"}, {Lang::French, "Martin", "Martinet"},
+    // Only a name's particle joins it: street names "of the" something stay apart.
+    {Lang::French, "rue des Lilas", "rue des Lys"}, {Lang::Spanish, "Plaza de la Paz", "Plaza de la Plaza"},
 };
 
 TEST(PhoneticKey, HomophonesAndVariantsShareAKey)
@@ -86,7 +105,8 @@ TEST(PhoneticKey, UpperCaseAsciiOneKeyWordPerWord)
     // Case and accents do not matter; punctuation and spaces separate words; digits stay.
     EXPECT_EQ(key("M\xDCLLER", Lang::German), key("m\xFCller", Lang::German));
     EXPECT_EQ(key("Jean-Pierre  Dupont,12", Lang::French), "JAN PIER DUPON 12");
-    EXPECT_EQ(key("John O'Brien 12b", Lang::English), "JON O BREN 12B");
+    // A particle and its name are one surname, however they are written.
+    EXPECT_EQ(key("John O'Brien 12b", Lang::English), "JON OBRN 12B");
     for (int lang = 1; lang <= 5; ++lang) {
         const std::string k = key("\xC9milie \xC6sa Stra\xDF\x65 \xD1\xFA\xF1\x65z 42", veskor::langFrom(lang));
         for (char c : k)

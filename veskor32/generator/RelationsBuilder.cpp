@@ -1,9 +1,12 @@
 #include "RelationsBuilder.h"
 
+#include "ShortForms.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "dict/Forenames.h"
@@ -264,6 +267,66 @@ void addSlips(RelationsBuilder &r, Lang lang)
     }
 }
 
+// Pass 3: short forms made by rule (ShortForms.h) and the name they are cut
+// from, after the listed nicknames and the look-alikes, so that a listed pair
+// keeps its level and two people held apart stay apart. A short form that
+// spells or keys like another name of its own (Martin from Martina, Marion
+// from Marie) is that name, not a short form.
+void addShortForms(RelationsBuilder &r, Lang lang, const std::unordered_set<std::string> &fullNames)
+{
+    const dict::Dictionary &names = dict::dictionary(lang, kForenames);
+    // The language's names and nicknames, keyed, with their entry: a cut that
+    // keys like one belongs to it (Jack is John's, not Jackson's), unless it is
+    // a nickname of a name that begins or ends as this one does: then it is
+    // both names' short form (Christy: Christopher, Christine; Tina: Christina,
+    // Martina), as a `*` line would list it. A name of its own stays its own.
+    constexpr size_t kSeveral = ~size_t{0};
+    std::unordered_map<std::string, size_t> listed;
+    std::unordered_set<std::string> ownNames;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!names.entry(i).shared) {
+            ownNames.insert(keyWord(names.entry(i).canonical, lang));
+            for (const std::string &form : names.entry(i).forms) {
+                const auto [at, fresh] = listed.emplace(keyWord(form, lang), i);
+                if (!fresh && at->second != i)
+                    at->second = kSeveral;
+            }
+        }
+    const auto sharesEnd = [](const std::string &a, const std::string &b) {
+        const std::string x = dict::Dictionary::keyOf(a), y = dict::Dictionary::keyOf(b);
+        constexpr size_t kShared = 3;
+        return x.size() >= kShared && y.size() >= kShared &&
+               (x.compare(0, kShared, y, 0, kShared) == 0 ||
+                x.compare(x.size() - kShared, kShared, y, y.size() - kShared, kShared) == 0);
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        const dict::Entry &e = names.entry(i);
+        if (e.shared)
+            continue;
+        const std::string canonical = keyWord(e.canonical, lang, true, true);
+        for (const std::string &form : e.forms) {
+            // The name and its other spellings, not its nicknames.
+            if (!oneWordOfLetters(form) || form.size() + 1 < e.canonical.size() || form == e.shortForm)
+                continue;
+            const std::string own = keyWord(form, lang);
+            for (const std::string &cut : shortFormsOf(form, lang, e.gender)) {
+                if (fullNames.count(dict::Dictionary::keyOf(cut)))
+                    continue;
+                const std::string k = keyWord(cut, lang);
+                if (k.size() < 2 || k == own || k == canonical)
+                    continue;
+                if (const auto at = listed.find(k); at != listed.end() && at->second != i &&
+                    (at->second == kSeveral || ownNames.count(k) ||
+                     !sharesEnd(names.entry(at->second).canonical, e.canonical)))
+                    continue;
+                // The name's own key: its other spellings' keys reach it through Normalise.
+                if (!canonical.empty())
+                    r.add(k, canonical, Relation::ShortForm);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t RelationsBuilder::pairKey(std::uint64_t a, std::uint64_t b)
@@ -411,11 +474,21 @@ void RelationsBuilder::grow()
 void buildRelations(RelationsBuilder &r)
 {
     // Nicknames of every language first, then the look-alikes, then the
-    // slips: a pair that is one name somewhere is never held apart, and
-    // two people are never taken for a slip.
+    // short forms made by rule, then the slips: a pair that is one name
+    // somewhere is never held apart, and two people are never taken for a
+    // short form or a slip.
     for (int pass = 0; pass < 2; ++pass)
         for (int code = 1; code <= 5; ++code)
             addLanguage(r, langFrom(code), pass);
+    std::unordered_set<std::string> fullNames;  // every language's, spelled as looked up
+    for (int code = 1; code <= 5; ++code) {
+        const dict::Dictionary &names = dict::dictionary(langFrom(code), kForenames);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (!names.entry(i).shared)
+                fullNames.insert(dict::Dictionary::keyOf(names.entry(i).canonical));
+    }
+    for (int code = 1; code <= 5; ++code)
+        addShortForms(r, langFrom(code), fullNames);
     for (int code = 1; code <= 5; ++code)
         addSlips(r, langFrom(code));
     r.index();

@@ -7,6 +7,7 @@
 #include "match/Assignment.h"
 #include "match/SlipCost.h"
 #include "match/Words.h"
+#include "phonetic/Particles.h"
 
 namespace veskor::match {
 
@@ -31,9 +32,17 @@ constexpr float kTruncation = 0.92f;
 constexpr float kContraction = 0.85f;
 // A nickname and a name it stands for; a man's and a woman's look-alike forenames.
 constexpr float kSameName = 0.92f;
+// A short form made by rule: below a listed nickname, above the threshold.
+constexpr float kShortForm = 0.86f;
 constexpr float kOtherGender = 0.2f;
 // A known forename and a spelling of it with one typing slip.
 constexpr float kSlip = 0.85f;
+// A surname with its particle left off (Le Roux / Roux): related, but the
+// particle is evidence of its own: below the particle written apart or
+// joined (Leroux), and below what a name alone needs to be taken for one.
+constexpr float kParticleLeftOff = 0.65f;
+constexpr int kMinParticleName = 3;
+constexpr int kMaxParticleKey = 6;
 
 struct Side {
     const Words &words;
@@ -175,11 +184,27 @@ float relationSimilarity(Relation r, bool unknownSpelling)
 {
     if (r == Relation::SameName)
         return kSameName;
+    if (r == Relation::ShortForm)
+        return kShortForm;
     if (holdsApart(r) && !unknownSpelling)
         return kOtherGender;
     if (r == Relation::Slip || ((r == Relation::SlipIfUnknown || r == Relation::ApartUnlessSlip) && unknownSpelling))
         return kSlip;
     return -1;
+}
+
+// Whether one key word is the other with a particle's key in front (LERU / RU).
+// Most pairs in a scan fail on the two letters compared first.
+bool particleLeftOff(const char *a, int na, const char *b, int nb)
+{
+    if (na == nb)
+        return false;
+    const char *longer = na > nb ? a : b, *shorter = na > nb ? b : a;
+    const int nl = na > nb ? na : nb, ns = na > nb ? nb : na, head = nl - ns;
+    if (longer[head] != shorter[0] || longer[nl - 1] != shorter[ns - 1] || head > kMaxParticleKey ||
+        ns < kMinParticleName)
+        return false;
+    return std::memcmp(longer + head, shorter, static_cast<size_t>(ns)) == 0 && phonetic::isParticleKey(longer, head);
 }
 
 float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMasks &masks, LazyHashes &hashes)
@@ -190,9 +215,14 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         return caseSimilarity(x.raw + a.raw, a.rawLength, y.raw + b.raw, b.rawLength);
     if (a.numeric && b.numeric)
         return kNumberMismatch;
+    // A short form made by rule is a floor: its letters may say more (Lorenzo / Lorenzi).
+    float floor = 0;
     if (hashes.relations && y.partners[j].count && !a.numeric && y.partners[j].mayHold(fa[0])) {
-        const float s = relationSimilarity(y.partners[j].find(hashes.of(x.words, i)), a.unplaced || b.unplaced);
-        if (s >= 0)
+        const Relation r = y.partners[j].find(hashes.of(x.words, i));
+        const float s = relationSimilarity(r, a.unplaced || b.unplaced);
+        if (r == Relation::ShortForm)
+            floor = s;
+        else if (s >= 0)
             return s;
     }
     if (a.truncated || b.truncated) {
@@ -212,7 +242,10 @@ float wordSimilarity(const Side &x, int i, const Side &y, int j, const PatternMa
         if (known.isName(Relations::hashOf(fa, a.length)) && known.isName(Relations::hashOf(fb, b.length)))
             s = letterSimilarity(fa, a.length, fb, b.length, masks);
     }
-    return s > 0 ? s * std::sqrt(s) : 0;
+    s = s > 0 ? s * std::sqrt(s) : 0;
+    if (s < kParticleLeftOff && particleLeftOff(fa, a.length, fb, b.length))
+        s = kParticleLeftOff;
+    return s > floor ? s : floor;
 }
 
 // Longer words carry more of the identity, up to a point; a number carries

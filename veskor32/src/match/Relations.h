@@ -26,7 +26,11 @@ namespace veskor::match {
 // ApartUnlessSlip: two people held apart (OtherGender, OtherName) whose keys
 // a slip also joins (Jennny: JEN, a man's key, and Jenny's name Jennifer):
 // two people when both spellings are known, the name slipped otherwise.
-enum class Relation : std::uint8_t { None, SameName, OtherGender, Slip, OtherName, SlipIfUnknown, ApartUnlessSlip };
+// ShortForm: a short form made by rule and the name it is cut from (Addie /
+// Addison, Basti / Sebastian), no list's nickname: one name, a little less sure.
+enum class Relation : std::uint8_t {
+    None, SameName, OtherGender, Slip, OtherName, SlipIfUnknown, ApartUnlessSlip, ShortForm
+};
 
 // Whether the relation holds two known spellings to be two people.
 constexpr bool holdsApart(Relation r)

@@ -8,8 +8,10 @@ namespace veskor::phonetic {
 
 namespace {
 
-// é is kept apart from e: a final é is heard (Dupré = Duprez = Dupret), a
-// final e is not. The diaeresis folds plainly: it is dropped so often in
+// é is kept apart from e inside a word (Hébert), but a final é keys like the
+// silent e it is so often typed as: lists that lost their accents write
+// Dupré as Dupre far more often than a family spells it Duprez (which still
+// scores as alike). The diaeresis folds plainly: it is dropped so often in
 // stored data (Anais, Loic) that honouring it would split more than it joins.
 constexpr Fold kFolds[] = {{0xE7, "s"}, {0xC7, "s"}, {0xE9, "E"}, {0xC9, "E"}};
 
@@ -23,13 +25,15 @@ constexpr Rule kRules[] = {
     {"x", "", End | NotStart}, {"z", "", End | NotStart}, {"p", "", End | NotStart},
     // Final -ne/-me keep the consonant oral: Martine is not Martin, Jeanne not Jean.
     {"nne", "NE", End}, {"ne", "NE", End}, {"mme", "ME", End}, {"me", "ME", End},
-    {"e", "", End | NotStart},
+    {"e", "", End | NotStart}, {"E", "", End | NotStart}, {"Es", "", End | NotStart},
     // Vowel spellings.
     {"eau", "O"}, {"au", "O"}, {"oeu", "E"}, {"eu", "E"}, {"ou", "U"},
     {"oin", "UIN", Nasal}, {"oi", "UA"}, {"oy", "UA"},
     {"aill", "AY"}, {"eill", "EY"}, {"euill", "EY"}, {"ouill", "UY"},
     // -ill- is a wet l except in these well-known words.
-    {"vill", "VIL"}, {"mill", "MIL", Start}, {"gill", "JIL", Start}, {"ill", "IY", NotStart | BeforeVowel},
+    // Before i or y it is the l of a borrowed name (Phillips, Williams, Billy).
+    {"vill", "VIL"}, {"mill", "MIL", Start}, {"gill", "JIL", Start}, {"illi", "ILI", NotStart},
+    {"illy", "ILI", NotStart}, {"ill", "IY", NotStart | BeforeVowel},
     {"ain", "IN", Nasal}, {"ein", "IN", Nasal}, {"aim", "IN", Nasal},
     {"ai", "E"}, {"ei", "E"}, {"ay", "E", NotBeforeVowel},
     // Nasal vowels.

@@ -7,6 +7,7 @@
 #include "dict/Store.h"
 #include "phonetic/Encoder.h"
 #include "phonetic/GenderMarks.h"
+#include "phonetic/Particles.h"
 #include "text/Charset.h"
 #include "text/Keyboard.h"
 #include "text/Roman.h"
@@ -101,6 +102,33 @@ int numberAt(const dict::Dictionary &numbers, const Byte *s, size_t len, size_t 
     }
     *end = m.end;
     return n;
+}
+
+bool isNumberWord(const void *numbers, const Byte *s, size_t len, size_t at, size_t wordEnd)
+{
+    char digits[16];
+    size_t end = wordEnd;
+    return numberAt(*static_cast<const dict::Dictionary *>(numbers), s, len, at, wordEnd, digits, &end) > 0;
+}
+
+// Whether a particle after the word at s[b, e) may start a surname: at the
+// start of the text, after an initial, a forename or a man's or a woman's
+// title ("Le Goff", "J. Le Goff", "Jean Le Goff", "Mme Le Goff"), but not in
+// "rue des Lilas", "r. du Stade", "place du Général de Gaulle" or "Université
+// de Sauveterre", where joining it would make every street "of the" something
+// look alike, and split a street from its abbreviated spelling.
+bool surnameMayFollow(Lang lang, const Byte *s, size_t len, size_t b, size_t e)
+{
+    if (b == e)
+        return true;
+    if (e - b == 1)
+        return text::isLetter(s[b]) && text::toLower(s[b]) != s[b];
+    const dict::Found f = dict::lookupAcross(kForenames, lang, s, len, b);
+    if (f.found && f.match.end == e)
+        return true;
+    dict::PhraseMatch m;
+    return dict::dictionary(lang, kTitles).matchAt(s, len, b, m) && m.end >= e &&
+           (m.entry->gender == 'M' || m.entry->gender == 'F');
 }
 
 // A vowelless word one slip from a known forename ("Hsns" for Hans, "Grd" for
@@ -210,6 +238,7 @@ int buildKey(const char *text, Lang lang, KeyOptions options, int marks, char *o
         const size_t len = std::strlen(text);
         char word[kMaxKeyWord + 1];
         size_t at = 0;
+        size_t previousStart = 0, previousEnd = 0;  // the word before, for particles
         while (at < len && written < capacity) {
             while (at < len && !text::isAlnum(s[at]))
                 ++at;
@@ -221,11 +250,24 @@ int buildKey(const char *text, Lang lang, KeyOptions options, int marks, char *o
                 ++at;
             }
             const int length = static_cast<int>(at - start);
-            if (length == 0 || (options.removeInitials && length == 1 && letters == 1))
+            if (length == 0)
                 continue;
             int n = 0;
             size_t end = at;
-            if ((n = numberAt(numbers, s, len, start, at, word, &end)) > 0) {
+            Byte joined[kMaxKeyWord];
+            const int joinedLength =
+                letters == length && isParticle(s, start, at) &&
+                        surnameMayFollow(lang, s, len, previousStart, previousEnd)
+                    ? joinParticles(s, len, start, at, {isNumberWord, &numbers}, joined, kMaxKeyWord, &end)
+                    : 0;
+            previousStart = start;
+            previousEnd = at;
+            if (joinedLength > 0) {
+                n = keyWord(encoder, joined, joinedLength, options, false, word);
+                at = end;
+            } else if (options.removeInitials && length == 1 && letters == 1) {
+                continue;
+            } else if ((n = numberAt(numbers, s, len, start, at, word, &end)) > 0) {
                 at = end;
                 if (options.removeNumbers)
                     continue;
