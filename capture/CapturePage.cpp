@@ -348,8 +348,17 @@ void CapturePage::startListSearch()
     m_rekeyer->finish();
     m_rekeyTimer.stop();
     m_searchedVersion = m_listVersion;
-    m_listDupes->startSearch(listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage)),
-                             listSearchThreads);
+    dedupe::ListInput list = listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage));
+    dedupe::DecisionIds decisions;
+    if (const auto it = m_userDecisions.constFind(decisionsKey()); it != m_userDecisions.constEnd())
+        if (it->header == list.header && it->idExtra == list.idExtra)
+            decisions = it->ids;
+    m_listDupes->startSearch(std::move(list), listSearchThreads, std::move(decisions));
+}
+
+QString CapturePage::decisionsKey() const
+{
+    return m_opened.path.isEmpty() ? QString() : QFileInfo(m_opened.path).absoluteFilePath();
 }
 
 void CapturePage::sbFindDuplicatesClick()
@@ -367,6 +376,11 @@ void CapturePage::sbFindDuplicatesClick()
 void CapturePage::listDupesFinished()
 {
     m_controls->setEnabled(true);
+    if (m_listDupes->hasResult()) {
+        const dedupe::ListInput &list = m_listDupes->list();
+        m_userDecisions.insert(decisionsKey(), {list.header, list.idExtra,
+                                                dedupe::decisionIdsOf(list, m_listDupes->decisions())});
+    }
     if (const QString id = m_listDupes->chosenId(); !id.isEmpty())
         if (const int row = findContactRow(m_grid, id); row > 0)
             moveToRow(row);
