@@ -351,9 +351,13 @@ void CapturePage::startListSearch()
     dedupe::ListInput list = listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage));
     dedupe::DecisionIds decisions;
     if (const auto it = m_userDecisions.constFind(decisionsKey()); it != m_userDecisions.constEnd())
-        if (it->header == list.header && it->idExtra == list.idExtra)
+        if (it->header == m_opened.header && it->idExtra == m_opened.idExtra)
             decisions = it->ids;
-    m_listDupes->startSearch(std::move(list), listSearchThreads, std::move(decisions));
+    QStringList ids;
+    ids.reserve(list.records.size());
+    for (const dedupe::Record &r : list.records)
+        ids.append(m_opened.decisionId(r.id));
+    m_listDupes->startSearch(std::move(list), listSearchThreads, std::move(decisions), std::move(ids));
 }
 
 QString CapturePage::decisionsKey() const
@@ -376,11 +380,8 @@ void CapturePage::sbFindDuplicatesClick()
 void CapturePage::listDupesFinished()
 {
     m_controls->setEnabled(true);
-    if (m_listDupes->hasResult()) {
-        const dedupe::ListInput &list = m_listDupes->list();
-        m_userDecisions.insert(decisionsKey(), {list.header, list.idExtra,
-                                                dedupe::decisionIdsOf(list, m_listDupes->decisions())});
-    }
+    if (m_listDupes->hasResult())
+        m_userDecisions.insert(decisionsKey(), {m_opened.header, m_opened.idExtra, m_listDupes->decisionIds()});
     if (const QString id = m_listDupes->chosenId(); !id.isEmpty())
         if (const int row = findContactRow(m_grid, id); row > 0)
             moveToRow(row);

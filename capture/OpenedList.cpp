@@ -2,6 +2,7 @@
 
 #include "ContactGrid.h"
 #include "widgets/TAdvStringGrid.h"
+#include "lists/ListInput.h"
 
 #include <QFileInfo>
 
@@ -34,7 +35,25 @@ OpenedList OpenedList::fromFile(const QString &path, const ContactList &list)
         if (!extras.values.isEmpty() || extras.language != 0)
             opened.byId.insert(QString::number(i + 1), std::move(extras));
     }
+    // The IDs exactly as the tool gives them, from the tool's own reading.
+    const dedupe::ListInput asTheToolReadsIt = dedupe::toListInput(list, 1);
+    opened.idExtra = asTheToolReadsIt.idExtra;
+    opened.fileContacts = int(asTheToolReadsIt.records.size());
+    for (int i = 0; i < opened.fileContacts; ++i)
+        if (const QString grid = QString::number(i + 1); asTheToolReadsIt.records[i].id != grid)
+            opened.fileIds.insert(grid, asTheToolReadsIt.records[i].id);
     return opened;
+}
+
+QString OpenedList::decisionId(const QString &gridId) const
+{
+    if (path.isEmpty())
+        return gridId;
+    if (const auto it = fileIds.constFind(gridId); it != fileIds.cend())
+        return *it;
+    bool number = false;
+    const int n = gridId.toInt(&number);
+    return number && n >= 1 && n <= fileContacts ? gridId : QStringLiteral("added ") + gridId;
 }
 
 dedupe::ListInput listInputOf(const TAdvStringGrid &grid, const OpenedList &opened, int engineLanguage)

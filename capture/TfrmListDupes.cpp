@@ -307,7 +307,7 @@ void TfrmListDupes::showSearching(bool searching)
         m_btnCancelSearch->setFocus();
 }
 
-void TfrmListDupes::startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions)
+void TfrmListDupes::startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions, QStringList ids)
 {
     stopSearch();
     m_model->clear();
@@ -316,6 +316,7 @@ void TfrmListDupes::startSearch(dedupe::ListInput list, int threads, dedupe::Dec
     m_decisions = {};
     m_undo.clear();
     m_startingDecisions = std::move(decisions);
+    m_startingIds = std::move(ids);
     m_hasResult = false;
     m_chosenId.clear();
     m_evidence->clear();
@@ -394,8 +395,10 @@ void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult resu
     m_result = std::move(result);
     m_model->setList(&m_list, m_language, &m_result.pairs);
     // Decisions about contacts the list no longer holds are dropped.
-    m_decisions = dedupe::decisionsOf(m_list, m_startingDecisions);
+    m_ids = m_startingIds.size() == m_list.records.size() ? m_startingIds : dedupe::recordIds(m_list);
+    m_decisions = dedupe::decisionsOf(m_ids, m_startingDecisions);
     m_startingDecisions = {};
+    m_startingIds = {};
     m_undo.clear();
     m_hasResult = true;
     m_columnsSized = false;
@@ -737,7 +740,7 @@ void TfrmListDupes::btnLoadDecisionsClick()
         throw Failure(listProblemText(m_language, problem));
     }
     int unknown = 0;
-    const dedupe::Decisions loaded = dedupe::decisionsOf(m_list, ids, &unknown);
+    const dedupe::Decisions loaded = dedupe::decisionsOf(m_ids, ids, &unknown);
     // Added to those made here, one step for Undo.
     correct(
         [&] {
@@ -758,7 +761,7 @@ void TfrmListDupes::btnSaveDecisionsClick()
 {
     if (!m_hasResult)
         return;
-    save(399, [this] { return dedupe::formatDecisions(dedupe::decisionIdsOf(m_list, m_decisions)); });
+    save(399, [this] { return dedupe::formatDecisions(decisionIds()); });
 }
 
 void TfrmListDupes::btnGotoClick()
@@ -799,6 +802,7 @@ void TfrmListDupes::forgetResult()
     m_list = {};
     m_result = {};
     m_decisions = {};
+    m_ids = {};
     m_undo.clear();
     m_hasResult = false;
     if (large)

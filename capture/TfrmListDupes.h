@@ -44,8 +44,9 @@ public:
     void applyLanguage(int language) override;
 
     // Starts searching `list` on `threads` threads; show() shows it. The
-    // result starts with the decisions the user made on this list before.
-    void startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions = {});
+    // result starts with the decisions the user made on this list before,
+    // by the IDs `ids` gives each contact (the records' own when empty).
+    void startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions = {}, QStringList ids = {});
     // Shows a search's result as if it had just finished.
     void showResult(dedupe::ListInput list, dedupe::SearchResult result);
     bool isSearching() const { return m_worker.joinable(); }
@@ -61,6 +62,8 @@ public:
     QString chosenId() const { return m_chosenId; }
     const QList<dedupe::Cluster> &clusters() const;
     const dedupe::Decisions &decisions() const { return m_decisions; }
+    // The decisions by ID, as a decisions file holds them.
+    dedupe::DecisionIds decisionIds() const { return dedupe::decisionIdsOf(m_ids, m_decisions); }
     // Corrections that Undo can take back, the last one first.
     qsizetype undoSteps() const { return m_undo.size(); }
     const dedupe::ListInput &list() const { return m_list; }
@@ -143,6 +146,8 @@ private:
     dedupe::SearchResult m_result;
     dedupe::Decisions m_decisions;
     dedupe::DecisionIds m_startingDecisions;  // for the search under way
+    QStringList m_startingIds;
+    QStringList m_ids;  // per contact of the result, the ID its decisions are kept under
     struct Correction {
         dedupe::Decisions before;
         int focus = -1;  // the contact chosen when it was made

@@ -30,30 +30,37 @@ QPair<QString, QString> ordered(const QString &a, const QString &b) { return a <
 
 }  // namespace
 
-DecisionIds decisionIdsOf(const ListInput &list, const Decisions &decisions)
+QStringList recordIds(const ListInput &list)
 {
-    const auto idOf = [&](int position) {
-        return position >= 0 && position < list.records.size() ? list.records[position].id : QString();
-    };
-    DecisionIds ids;
-    for (const auto &[a, b] : decisions.differentPeople)
-        if (const QString x = idOf(a), y = idOf(b); !x.isEmpty() && !y.isEmpty() && x != y)
-            ids.different.insert(ordered(x, y));
-    for (int m : decisions.takenOut)
-        if (const QString x = idOf(m); !x.isEmpty())
-            ids.takenOut.insert(x);
+    QStringList ids;
+    ids.reserve(list.records.size());
+    for (const Record &r : list.records)
+        ids.append(r.id);
     return ids;
 }
 
-Decisions decisionsOf(const ListInput &list, const DecisionIds &ids, int *unknown)
+DecisionIds decisionIdsOf(const QStringList &ids, const Decisions &decisions)
+{
+    const auto idOf = [&](int position) { return position >= 0 && position < ids.size() ? ids[position] : QString(); };
+    DecisionIds decided;
+    for (const auto &[a, b] : decisions.differentPeople)
+        if (const QString x = idOf(a), y = idOf(b); !x.isEmpty() && !y.isEmpty() && x != y)
+            decided.different.insert(ordered(x, y));
+    for (int m : decisions.takenOut)
+        if (const QString x = idOf(m); !x.isEmpty())
+            decided.takenOut.insert(x);
+    return decided;
+}
+
+Decisions decisionsOf(const QStringList &ids, const DecisionIds &decided, int *unknown)
 {
     QHash<QString, int> position;
-    position.reserve(list.records.size());
-    for (int i = 0; i < int(list.records.size()); ++i)
-        position.insert(list.records[i].id, i);
+    position.reserve(ids.size());
+    for (int i = 0; i < int(ids.size()); ++i)
+        position.insert(ids[i], i);
     int missing = 0;
     Decisions decisions;
-    for (const auto &[x, y] : ids.different) {
+    for (const auto &[x, y] : decided.different) {
         const int a = position.value(x, -1), b = position.value(y, -1);
         if (a < 0 || b < 0 || a == b) {
             ++missing;
@@ -61,7 +68,7 @@ Decisions decisionsOf(const ListInput &list, const DecisionIds &ids, int *unknow
         }
         decisions.differentPeople.insert({std::min(a, b), std::max(a, b)});
     }
-    for (const QString &x : ids.takenOut) {
+    for (const QString &x : decided.takenOut) {
         const int a = position.value(x, -1);
         if (a < 0)
             ++missing;

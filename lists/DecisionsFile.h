@@ -41,10 +41,12 @@ enum DecisionsProblemKey {
 };
 inline constexpr qint64 kDecisionsMaxBytes = 64ll << 20;
 
-// Decisions by ID and back. An ID the list does not hold is left aside and
+// Decisions by ID and back; `ids` holds each list position's ID (recordIds
+// gives the list's own). An ID the list does not hold is left aside and
 // counted in `unknown` (a contact deleted since, or another list's file).
-DecisionIds decisionIdsOf(const ListInput &list, const Decisions &decisions);
-Decisions decisionsOf(const ListInput &list, const DecisionIds &ids, int *unknown = nullptr);
+QStringList recordIds(const ListInput &list);
+DecisionIds decisionIdsOf(const QStringList &ids, const Decisions &decisions);
+Decisions decisionsOf(const QStringList &ids, const DecisionIds &decided, int *unknown = nullptr);
 
 QByteArray formatDecisions(const DecisionIds &ids);
 // ListProblem (keys above) when the text is not a decisions file or a line

@@ -605,6 +605,49 @@ private slots:
         d.reject();
     }
 
+    // The decisions file names the contacts as the list and tarnwick-dedupe
+    // do, not by the window's own numbering: by the list's ID column, else by
+    // row numbers that count a row left out.
+    void decisionsAreKeptUnderTheListsOwnIds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addRow("an ID column") << QByteArray("ID,First name,Surname,Address 1,Town,Post code\n"
+                                                    "K1,Anna,Kelderby,1 Mill Lane,Farrowby,AB1 2CD\n"
+                                                    "K2,Anna,Kelderby,1 Mill Ln,Farrowby,AB1 2CD\n"
+                                                    "K3,Hugo,Westmarch,5 Park Avenue,Dunmoor,DM1 1AA\n")
+                                      << QByteArray("different,K1,K2\r");
+        QTest::addRow("a row left out") << QByteArray("First name,Surname,Address 1,Town,Post code\n"
+                                                      "Anna,Kelderby,1 Mill Lane,Farrowby,AB1 2CD\n"
+                                                      ",,,Farrowby,\n"
+                                                      "Anna,Kelderby,1 Mill Ln,Farrowby,AB1 2CD\n"
+                                                      "Hugo,Westmarch,5 Park Avenue,Dunmoor,DM1 1AA\n")
+                                        << QByteArray("different,1,3\r");
+    }
+    void decisionsAreKeptUnderTheListsOwnIds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        RealProgram p;
+        const QString path = p.wf.path(QStringLiteral("list.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        p.open(path);
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        QCOMPARE(clusterIds(d), QStringList{"1,2"});
+        clickMember(d.tvClusters(), QStringLiteral("2"));
+        QTest::mouseClick(child<QPushButton>(&d, "btnNotSame"), Qt::LeftButton);
+        const QString target = p.wf.path(QStringLiteral("decisions.csv"));
+        d.askSavePath = [&](const QString &) { return target; };
+        QTest::mouseClick(child<QPushButton>(&d, "btnSaveDecisions"), Qt::LeftButton);
+        QCOMPARE(csvLines(target), (QList<QByteArray>{"\xEF\xBB\xBF" "Decision,ID,Other ID\r", saved}));
+        d.reject();
+    }
+
     void theDeduplicatedListAndTheReportAreSavedAndReadBack()
     {
         SearchedList p;

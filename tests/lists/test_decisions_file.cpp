@@ -11,21 +11,6 @@
 using namespace tarnwick;
 using namespace tarnwick::dedupe;
 
-namespace {
-
-ListInput listOf(const QStringList &ids)
-{
-    ListInput list;
-    for (const QString &id : ids) {
-        Record r;
-        r.id = id;
-        list.records.append(r);
-    }
-    return list;
-}
-
-}  // namespace
-
 class TestDecisionsFile : public QObject {
     Q_OBJECT
 private slots:
@@ -42,7 +27,7 @@ private slots:
     void savedDecisionsReadBackTheSame()
     {
         QFETCH(QStringList, ids);
-        const ListInput list = listOf(ids);
+        const QStringList &list = ids;  // each position's ID
         Decisions decisions;
         for (int i = 0; i + 1 < ids.size(); i += 2)
             decisions.differentPeople.insert({i, i + 1});
@@ -131,12 +116,12 @@ private slots:
     // Decisions follow the IDs; those about the deleted contact are counted.
     void decisionsFollowTheirContactsById()
     {
-        const ListInput before = listOf({"A", "B", "C", "D"});
+        const QStringList before = QStringList{"A", "B", "C", "D"};
         Decisions made;
         made.differentPeople = {{0, 1}, {2, 3}};
         made.takenOut = {3};
         const DecisionIds ids = parseDecisions(formatDecisions(decisionIdsOf(before, made)), u"d.csv"_qs);
-        const ListInput after = listOf({"E", "D", "B", "A"});
+        const QStringList after = QStringList{"E", "D", "B", "A"};
         int unknown = -1;
         const Decisions again = decisionsOf(after, ids, &unknown);
         QCOMPARE(again.differentPeople, (QSet<QPair<int, int>>{{2, 3}}));

@@ -425,7 +425,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
             return BadOptions;
         }
         int unknown = 0;
-        decisions = dedupe::decisionsOf(in, ids, &unknown);
+        decisions = dedupe::decisionsOf(dedupe::recordIds(in), ids, &unknown);
         if (unknown > 0)
             print(err, QStringLiteral("tarnwick-dedupe: %1: %2 of %3 decisions name IDs the list does not hold: "
                                       "left aside\n")
