@@ -512,7 +512,7 @@ private slots:
                                      + u' ' + CatalogueText(1, 402).arg(QStringLiteral("ID 12 (30.0%)")));
         // In the other languages too.
         d.applyLanguage(3);
-        QVERIFY2(heldBy->text().startsWith(QStringLiteral("ID 10 ist durch seine Verknüpfungen mit ID 11 (90,0 %)")),
+        QVERIFY2(heldBy->text().startsWith(QStringLiteral("ID 10 ist in dieser Gruppe durch seine Verknüpfungen mit: ID 11 (90,0 %)")),
                  qPrintable(heldBy->text()));
         QCOMPARE(child<QPushButton>(&d, "btnNotSame")->text(), CatalogueText(3, 400).arg(QStringLiteral("10")));
     }
