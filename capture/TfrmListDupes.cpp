@@ -487,8 +487,12 @@ void TfrmListDupes::showClusters(const std::function<void()> &change, int focus)
     if (select.isValid() && m_model->hasChildren(select))
         select = m_model->index(0, 0, select);
     m_tree->setCurrentIndex(select);
-    if (select.isValid())
+    if (select.isValid()) {
+        // The group's title too, where the group fits.
+        if (select.parent().isValid())
+            m_tree->scrollTo(select.parent());
         m_tree->scrollTo(select);
+    }
     fillPairs();
 }
 
@@ -714,15 +718,23 @@ void TfrmListDupes::btnNotSameClick()
                     m_decisions.differentPeople.insert({std::min(m, leaver), std::max(m, leaver)});
         },
         stays);
+    // The button now names another contact: a second press must not take it out too.
+    if (m_btnNotSame->hasFocus())
+        m_tree->setFocus();
 }
 
 void TfrmListDupes::btnUndoClick()
 {
     if (m_undo.isEmpty() || !m_hasResult)
         return;
+    // Nothing left to undo: the focus goes back to the groups, not on to the
+    // next button as it would from a button disabled under it.
+    const bool fromButton = m_btnUndo->hasFocus();
     const Correction last = m_undo.takeLast();
     m_decisions = last.before;
     formClusters(last.focus);
+    if (m_undo.isEmpty() && fromButton)
+        m_tree->setFocus();
 }
 
 void TfrmListDupes::btnLoadDecisionsClick()

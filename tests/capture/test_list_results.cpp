@@ -454,6 +454,8 @@ private slots:
         QCOMPARE(clusterIds(d), QStringList{"10,11,13"});
         // The corrected group stays chosen, on the contact of the pair that stayed.
         QCOMPARE(cellText(tree->currentIndex(), 0), QStringLiteral("11"));
+        // Now naming 11, the button gives the focus back: a second press takes no one else out.
+        QCOMPARE(QApplication::focusWidget(), tree);
 
         // Seen from 11 the same pair takes 11 out; 12 cannot come back through another member.
         clickMember(tree, QStringLiteral("13"));
@@ -469,6 +471,7 @@ private slots:
         QCOMPARE(cellText(tree->currentIndex(), 0), QStringLiteral("12"));
         QVERIFY(d.decisions().differentPeople.isEmpty() && d.decisions().takenOut.isEmpty());
         QVERIFY(!undo->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), tree);  // not Go to record, after the disabled Undo
         QTest::keySequence(&d, QKeySequence::Undo);  // nothing left to undo
         QCOMPARE(clusterIds(d), QStringList{"10,11,12,13"});
 
