@@ -2,6 +2,7 @@
 
 #include "ContactGrid.h"
 #include "widgets/TAdvStringGrid.h"
+#include "lists/DecisionsFile.h"
 #include "lists/ListInput.h"
 
 #include <QFileInfo>
@@ -39,9 +40,9 @@ OpenedList OpenedList::fromFile(const QString &path, const ContactList &list)
     const dedupe::ListInput asTheToolReadsIt = dedupe::toListInput(list, 1);
     opened.idExtra = asTheToolReadsIt.idExtra;
     opened.fileContacts = int(asTheToolReadsIt.records.size());
-    for (int i = 0; i < opened.fileContacts; ++i)
-        if (const QString grid = QString::number(i + 1); asTheToolReadsIt.records[i].id != grid)
-            opened.fileIds.insert(grid, asTheToolReadsIt.records[i].id);
+    for (int i = 0; i < opened.fileContacts && opened.fileIds.isEmpty(); ++i)
+        if (asTheToolReadsIt.records[i].id != QString::number(i + 1))
+            opened.fileIds = dedupe::recordIds(asTheToolReadsIt);
     return opened;
 }
 
@@ -49,11 +50,11 @@ QString OpenedList::decisionId(const QString &gridId) const
 {
     if (path.isEmpty())
         return gridId;
-    if (const auto it = fileIds.constFind(gridId); it != fileIds.cend())
-        return *it;
     bool number = false;
     const int n = gridId.toInt(&number);
-    return number && n >= 1 && n <= fileContacts ? gridId : QStringLiteral("added ") + gridId;
+    if (!number || n < 1 || n > fileContacts)
+        return QStringLiteral("added ") + gridId;
+    return fileIds.isEmpty() ? gridId : fileIds.at(n - 1);
 }
 
 dedupe::ListInput listInputOf(const TAdvStringGrid &grid, const OpenedList &opened, int engineLanguage)

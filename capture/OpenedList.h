@@ -30,9 +30,10 @@ struct OpenedList {
     QHash<QString, Extras> byId;
     // The grid numbers the file's contacts 1..fileContacts; the file's own
     // IDs, as tarnwick-dedupe reads them (its ID column, else row numbers that
-    // count rejected rows too), are kept where they differ, so that decisions
-    // about the contacts mean the same in the window, the tool and another run.
-    QHash<QString, QString> fileIds;
+    // count rejected rows too), grid number n's at n - 1, are kept when they
+    // differ, so that decisions about the contacts mean the same in the
+    // window, the tool and another run. They share the extras' texts.
+    QStringList fileIds;
     int fileContacts = 0;
     int idExtra = -1;  // the extra column the file's IDs come from, -1: row numbers
     // The ID a contact's decisions are kept under: the file's own, its grid
