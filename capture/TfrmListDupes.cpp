@@ -549,16 +549,17 @@ void TfrmListDupes::fillPairs()
                     below.append(int(it - m_result.pairs.cbegin()));
             }
     }
-    std::stable_sort(links.begin(), links.end(), stronger);
-    std::stable_sort(below.begin(), below.end(), stronger);
+    // Only what is shown is put in order: a group's row may hold many thousand links.
+    const qsizetype shownLinks = qMin<qsizetype>(links.size(), kPairsShown);
+    const qsizetype shownBelow = qMin<qsizetype>(below.size(), qMax(kPairsShown - shownLinks, kIdsNamed));
+    std::partial_sort(links.begin(), links.begin() + shownLinks, links.end(), stronger);
+    std::partial_sort(below.begin(), below.begin() + shownBelow, below.end(), stronger);
     if (member >= 0)
         showHeldBy(member, links, below, unscored);
     else
         m_lblHeldBy->setText(c >= 0 ? CatalogueText(m_language, 408) : QString());
     const QSignalBlocker block(m_cboPair);
     m_cboPair->clear();
-    const qsizetype shownLinks = qMin<qsizetype>(links.size(), kPairsShown);
-    const qsizetype shownBelow = qMin<qsizetype>(below.size(), kPairsShown - shownLinks);
     const auto pairText = [this](int link) {
         const dedupe::ScoredPair &p = m_result.pairs.at(link);
         return CatalogueText(m_language, 335).arg(m_list.records.at(p.a).id, m_list.records.at(p.b).id,
@@ -566,7 +567,7 @@ void TfrmListDupes::fillPairs()
     };
     for (int link : links.first(shownLinks))
         m_cboPair->addItem(pairText(link), link);
-    for (int link : below.first(shownBelow))
+    for (int link : below.first(qMin(shownBelow, kPairsShown - shownLinks)))
         m_cboPair->addItem(CatalogueText(m_language, 409).arg(pairText(link)), link);
     m_cboPair->setCurrentIndex(m_cboPair->count() > 0 ? 0 : -1);
     fillEvidence();
@@ -576,34 +577,32 @@ void TfrmListDupes::showHeldBy(int member, const QList<int> &held, const QList<i
 {
     const QLocale locale = localeOf(m_language);
     const auto idText = [this](int m) { return QStringLiteral("ID ") + m_list.records.at(m).id; };
-    // At most a few named; the rest counted.
-    const auto named = [&](const QStringList &all) {
-        QStringList shown = all.first(qMin<qsizetype>(all.size(), kIdsNamed));
-        QString text = shown.join(QStringLiteral(", "));
-        if (const qsizetype more = all.size() - shown.size(); more == 1)
-            text += QLatin1Char(' ') + CatalogueText(m_language, 396);
+    // At most a few named, strongest first (the lists come so ordered); the rest counted.
+    const auto named = [&](qsizetype count, const std::function<QString(qsizetype)> &text) {
+        QStringList shown;
+        for (qsizetype k = 0; k < qMin(count, kIdsNamed); ++k)
+            shown.append(text(k));
+        QString out = shown.join(QStringLiteral(", "));
+        if (const qsizetype more = count - shown.size(); more == 1)
+            out += QLatin1Char(' ') + CatalogueText(m_language, 396);
         else if (more > 1)
-            text += QLatin1Char(' ') + CatalogueText(m_language, 178).arg(locale.toString(more));
-        return text;
-    };
-    const auto others = [&](const QList<int> &pairs) {
-        QStringList out;
-        for (int link : pairs) {
-            const dedupe::ScoredPair &p = m_result.pairs.at(link);
-            out.append(QStringLiteral("%1 (%2)").arg(idText(p.a == member ? p.b : p.a),
-                                                     percentText(m_language, p.probability)));
-        }
+            out += QLatin1Char(' ') + CatalogueText(m_language, 178).arg(locale.toString(more));
         return out;
     };
-    QStringList lines{CatalogueText(m_language, 401).arg(m_list.records.at(member).id, named(others(held)))};
+    const auto other = [&](const QList<int> &pairs) {
+        return [&, list = &pairs](qsizetype k) {
+            const dedupe::ScoredPair &p = m_result.pairs.at((*list)[k]);
+            return QStringLiteral("%1 (%2)").arg(idText(p.a == member ? p.b : p.a),
+                                                 percentText(m_language, p.probability));
+        };
+    };
+    QStringList lines{
+        CatalogueText(m_language, 401).arg(m_list.records.at(member).id, named(held.size(), other(held)))};
     if (!below.isEmpty())
-        lines.append(CatalogueText(m_language, 402).arg(named(others(below))));
-    if (!unscored.isEmpty()) {
-        QStringList ids;
-        for (int m : unscored)
-            ids.append(idText(m));
-        lines.append(CatalogueText(m_language, 403).arg(named(ids)));
-    }
+        lines.append(CatalogueText(m_language, 402).arg(named(below.size(), other(below))));
+    if (!unscored.isEmpty())
+        lines.append(CatalogueText(m_language, 403).arg(
+            named(unscored.size(), [&](qsizetype k) { return idText(unscored[k]); })));
     m_lblHeldBy->setText(lines.join(QLatin1Char(' ')));
 }
 
