@@ -367,8 +367,21 @@ void CapturePage::startListSearch()
     m_rekeyer->finish();
     m_rekeyTimer.stop();
     m_searchedVersion = m_listVersion;
-    m_listDupes->startSearch(listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage)),
-                             listSearchThreads);
+    dedupe::ListInput list = listInputOf(*m_grid, m_opened, ContactRekeyer::ruleLanguage(m_state.EngineLanguage));
+    dedupe::DecisionIds decisions;
+    if (const auto it = m_userDecisions.constFind(decisionsKey()); it != m_userDecisions.constEnd())
+        if (it->header == m_opened.header && it->idExtra == m_opened.idExtra)
+            decisions = it->ids;
+    QStringList ids;
+    ids.reserve(list.records.size());
+    for (const dedupe::Record &r : list.records)
+        ids.append(m_opened.decisionId(r.id));
+    m_listDupes->startSearch(std::move(list), listSearchThreads, std::move(decisions), std::move(ids));
+}
+
+QString CapturePage::decisionsKey() const
+{
+    return m_opened.path.isEmpty() ? QString() : QFileInfo(m_opened.path).absoluteFilePath();
 }
 
 void CapturePage::sbFindDuplicatesClick()
@@ -386,6 +399,8 @@ void CapturePage::sbFindDuplicatesClick()
 void CapturePage::listDupesFinished()
 {
     m_controls->setEnabled(true);
+    if (m_listDupes->hasResult())
+        m_userDecisions.insert(decisionsKey(), {m_opened.header, m_opened.idExtra, m_listDupes->decisionIds()});
     if (const QString id = m_listDupes->chosenId(); !id.isEmpty())
         if (const int row = findContactRow(m_grid, id); row > 0)
             moveToRow(row);

@@ -4,6 +4,7 @@
 #include "ContactFieldsView.h"
 #include "DuplicateSearch.h"
 #include "OpenedList.h"
+#include "lists/DecisionsFile.h"
 #include "core/ProgramState.h"
 
 #include <QThread>
@@ -110,6 +111,17 @@ private:
         ColumnRoleOverrides given;
     };
     QHash<QString, UserRoles> m_userRoles;
+    // The user's corrections of a list's duplicate groups, by its path (empty
+    // for the demo contacts) and by contact ID, while the program runs: the
+    // list searched again, or opened again, starts with them. Kept while the
+    // list's columns and the column its IDs come from stay the same.
+    struct UserDecisions {
+        QStringList header;
+        int idExtra = -1;
+        dedupe::DecisionIds ids;
+    };
+    QHash<QString, UserDecisions> m_userDecisions;
+    QString decisionsKey() const;
     TfrmSearchOptions *m_searchOptions = nullptr;
     TfrmDupes *m_dupes = nullptr;
     QWidget *m_controls = nullptr;  // everything the page shows, its results window apart

@@ -2,6 +2,8 @@
 
 #include "ContactGrid.h"
 #include "widgets/TAdvStringGrid.h"
+#include "lists/DecisionsFile.h"
+#include "lists/ListInput.h"
 
 #include <QFileInfo>
 
@@ -34,7 +36,25 @@ OpenedList OpenedList::fromFile(const QString &path, const ContactList &list)
         if (!extras.values.isEmpty() || extras.language != 0)
             opened.byId.insert(QString::number(i + 1), std::move(extras));
     }
+    // The IDs exactly as the tool gives them, from the tool's own reading.
+    const dedupe::ListInput asTheToolReadsIt = dedupe::toListInput(list, 1);
+    opened.idExtra = asTheToolReadsIt.idExtra;
+    opened.fileContacts = int(asTheToolReadsIt.records.size());
+    for (int i = 0; i < opened.fileContacts && opened.fileIds.isEmpty(); ++i)
+        if (asTheToolReadsIt.records[i].id != QString::number(i + 1))
+            opened.fileIds = dedupe::recordIds(asTheToolReadsIt);
     return opened;
+}
+
+QString OpenedList::decisionId(const QString &gridId) const
+{
+    if (path.isEmpty())
+        return gridId;
+    bool number = false;
+    const int n = gridId.toInt(&number);
+    if (!number || n < 1 || n > fileContacts)
+        return QStringLiteral("added ") + gridId;
+    return fileIds.isEmpty() ? gridId : fileIds.at(n - 1);
 }
 
 dedupe::ListInput listInputOf(const TAdvStringGrid &grid, const OpenedList &opened, int engineLanguage)

@@ -28,6 +28,17 @@ struct OpenedList {
         int language = 0;    // 1..5, 0 when none given
     };
     QHash<QString, Extras> byId;
+    // The grid numbers the file's contacts 1..fileContacts; the file's own
+    // IDs, as tarnwick-dedupe reads them (its ID column, else row numbers that
+    // count rejected rows too), grid number n's at n - 1, are kept when they
+    // differ, so that decisions about the contacts mean the same in the
+    // window, the tool and another run. They share the extras' texts.
+    QStringList fileIds;
+    int fileContacts = 0;
+    int idExtra = -1;  // the extra column the file's IDs come from, -1: row numbers
+    // The ID a contact's decisions are kept under: the file's own, its grid
+    // ID for the demo contacts, and one no file holds for a contact added since.
+    QString decisionId(const QString &gridId) const;
 
     // A list read from `path` whose contacts were given IDs 1..N in file order.
     static OpenedList fromFile(const QString &path, const ContactList &list);

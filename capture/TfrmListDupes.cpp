@@ -5,6 +5,8 @@
 #include "ClusterModel.h"
 #include "ClusterTable.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ListTexts.h"
+#include "lists/ListProblem.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/Messages.h"
@@ -12,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -31,6 +34,8 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 constexpr qsizetype kPairsShown = 50;
+// Contacts named in a line of what holds a member in its group.
+constexpr qsizetype kIdsNamed = 8;
 // A list whose freed texts and search data are worth giving back to the system.
 constexpr qsizetype kLargeList = 1024;
 constexpr int kStageKeys[] = {304, 305, 306, 193};
@@ -75,6 +80,7 @@ TfrmListDupes::TfrmListDupes(Engine &engine, QWidget *parent)
     m_poll.setInterval(100);
     connect(&m_poll, &QTimer::timeout, this, [this] { showProgress(); });
     askSavePath = [this](const QString &title) { return ui::askSaveCsvPath(this, m_language, title); };
+    askOpenPath = [this](const QString &title) { return ui::askOpenCsvPath(this, m_language, title); };
     applyLanguage(1);
     showSearching(false);
 }
@@ -161,10 +167,16 @@ void TfrmListDupes::buildControls()
     m_cboPair->setObjectName(QStringLiteral("cboPair"));
     m_cboPair->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_lblPair = makeLabel(evidence, "lblPair", m_cboPair);
+    m_btnNotSame = makeButton(evidence, "btnNotSame");
     pairRow->addWidget(m_lblPair);
     pairRow->addWidget(m_cboPair);
+    pairRow->addWidget(m_btnNotSame);
     pairRow->addStretch(1);
     evidenceLayout->addLayout(pairRow);
+    m_lblHeldBy = makeLabel(evidence, "lblHeldBy");
+    m_lblHeldBy->setWordWrap(true);
+    m_lblHeldBy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    evidenceLayout->addWidget(m_lblHeldBy);
     m_evidence = new QTreeWidget(evidence);
     m_evidence->setObjectName(QStringLiteral("tvEvidence"));
     m_evidence->setRootIsDecorated(false);
@@ -182,23 +194,32 @@ void TfrmListDupes::buildControls()
     m_splitter->setStretchFactor(1, 2);
     results->addWidget(m_splitter, 1);
 
+    // Corrections and the files they go to on one row, the results' files and Close below.
     auto *buttons = new QHBoxLayout;
     m_btnTakeOut = makeButton(this, "btnTakeOut");
-    m_btnNotSame = makeButton(this, "btnNotSame");
+    m_btnUndo = makeButton(this, "btnUndo");
     m_btnGoto = makeButton(this, "btnGoto");
+    m_btnLoadDecisions = makeButton(this, "btnLoadDecisions");
+    m_btnSaveDecisions = makeButton(this, "btnSaveDecisions");
     m_btnSaveList = makeButton(this, "btnSaveList");
     m_btnSave = makeButton(this, "btnSave");
     m_btnClose = makeButton(this, "btnClose");
-    for (QPushButton *b : {m_btnTakeOut, m_btnNotSame, m_btnGoto})
+    for (QPushButton *b : {m_btnTakeOut, m_btnUndo, m_btnGoto})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    for (QPushButton *b : {m_btnSaveList, m_btnSave, m_btnClose})
+    for (QPushButton *b : {m_btnLoadDecisions, m_btnSaveDecisions})
         buttons->addWidget(b);
     layout->addLayout(buttons);
+    auto *files = new QHBoxLayout;
+    files->addStretch(1);
+    for (QPushButton *b : {m_btnSaveList, m_btnSave, m_btnClose})
+        files->addWidget(b);
+    layout->addLayout(files);
 
     // Tab order follows the window from top to bottom.
-    QWidget *order[] = {m_btnCancelSearch, m_tbThreshold, m_spnThreshold, m_tree, m_cboPair, m_evidence,
-                        m_btnTakeOut, m_btnNotSame, m_btnGoto, m_btnSaveList, m_btnSave, m_btnClose};
+    QWidget *order[] = {m_btnCancelSearch, m_tbThreshold, m_spnThreshold, m_tree,       m_cboPair,
+                        m_btnNotSame,      m_evidence,    m_btnTakeOut,   m_btnUndo,    m_btnGoto,
+                        m_btnLoadDecisions, m_btnSaveDecisions, m_btnSaveList, m_btnSave, m_btnClose};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -207,6 +228,9 @@ void TfrmListDupes::buildControls()
     connectGuarded(m_btnGoto, &QPushButton::clicked, this, [this] { btnGotoClick(); });
     connectGuarded(m_btnTakeOut, &QPushButton::clicked, this, [this] { btnTakeOutClick(); });
     connectGuarded(m_btnNotSame, &QPushButton::clicked, this, [this] { btnNotSameClick(); });
+    connectGuarded(m_btnUndo, &QPushButton::clicked, this, [this] { btnUndoClick(); });
+    connectGuarded(m_btnLoadDecisions, &QPushButton::clicked, this, [this] { btnLoadDecisionsClick(); });
+    connectGuarded(m_btnSaveDecisions, &QPushButton::clicked, this, [this] { btnSaveDecisionsClick(); });
     connectGuarded(m_btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connectGuarded(m_btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connectGuarded(m_tree, &QTreeView::activated, this, [this] {
@@ -215,6 +239,8 @@ void TfrmListDupes::buildControls()
     });
     auto *takeOut = new QShortcut(QKeySequence::Delete, m_tree, nullptr, nullptr, Qt::WidgetShortcut);
     connectGuarded(takeOut, &QShortcut::activated, this, [this] { btnTakeOutClick(); });
+    auto *undo = new QShortcut(QKeySequence::Undo, this);
+    connectGuarded(undo, &QShortcut::activated, this, [this] { btnUndoClick(); });
     connectGuarded(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { fillPairs(); });
     connectGuarded(m_cboPair, &QComboBox::currentIndexChanged, this, [this] { fillEvidence(); });
     connect(m_tbThreshold, &QSlider::valueChanged, this, [this](int percent) {
@@ -250,7 +276,11 @@ void TfrmListDupes::applyLanguage(int language)
     m_tree->setAccessibleName(plainCaption(text(314)));
     m_evidence->setAccessibleName(plainCaption(text(315)));
     m_btnTakeOut->setText(text(307));
-    m_btnNotSame->setText(text(308));
+    m_btnNotSame->setText(text(308));  // until a pair names the contact that leaves
+    m_btnUndo->setText(text(397));
+    m_btnUndo->setToolTip(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    m_btnLoadDecisions->setText(text(398));
+    m_btnSaveDecisions->setText(text(399));
     m_btnGoto->setText(text(311));
     m_btnSaveList->setText(text(309));
     m_btnSave->setText(text(310));
@@ -269,20 +299,24 @@ void TfrmListDupes::showSearching(bool searching)
     m_progress->setVisible(searching);
     m_btnCancelSearch->setVisible(searching);
     m_results->setVisible(!searching);
-    for (QPushButton *b : {m_btnTakeOut, m_btnNotSame, m_btnGoto, m_btnSaveList, m_btnSave})
+    for (QPushButton *b : {m_btnTakeOut, m_btnUndo, m_btnGoto, m_btnLoadDecisions, m_btnSaveDecisions, m_btnSaveList,
+                           m_btnSave})
         b->setVisible(!searching);
     m_btnClose->setVisible(!searching);
     if (searching)
         m_btnCancelSearch->setFocus();
 }
 
-void TfrmListDupes::startSearch(dedupe::ListInput list, int threads)
+void TfrmListDupes::startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions, QStringList ids)
 {
     stopSearch();
     m_model->clear();
     m_list = std::move(list);
     m_result = {};
     m_decisions = {};
+    m_undo.clear();
+    m_startingDecisions = std::move(decisions);
+    m_startingIds = std::move(ids);
     m_hasResult = false;
     m_chosenId.clear();
     m_evidence->clear();
@@ -360,7 +394,12 @@ void TfrmListDupes::showResult(dedupe::ListInput list, dedupe::SearchResult resu
     m_list = std::move(list);
     m_result = std::move(result);
     m_model->setList(&m_list, m_language, &m_result.pairs);
-    m_decisions = {};
+    // Decisions about contacts the list no longer holds are dropped.
+    m_ids = m_startingIds.size() == m_list.records.size() ? m_startingIds : dedupe::recordIds(m_list);
+    m_decisions = dedupe::decisionsOf(m_ids, m_startingDecisions);
+    m_startingDecisions = {};
+    m_startingIds = {};
+    m_undo.clear();
     m_hasResult = true;
     m_columnsSized = false;
     m_chosenId.clear();
@@ -388,15 +427,17 @@ void TfrmListDupes::setThreshold(double threshold)
 
 const QList<dedupe::Cluster> &TfrmListDupes::clusters() const { return m_model->clusters(); }
 
-void TfrmListDupes::formClusters()
+void TfrmListDupes::formClusters(int focus)
 {
-    showClusters([this] {
-        m_model->setClusters(
-            dedupe::formClusters(int(m_list.records.size()), m_result.pairs, m_threshold, m_decisions));
-    });
+    showClusters(
+        [this] {
+            m_model->setClusters(
+                dedupe::formClusters(int(m_list.records.size()), m_result.pairs, m_threshold, m_decisions));
+        },
+        focus);
 }
 
-void TfrmListDupes::showClusters(const std::function<void()> &change)
+void TfrmListDupes::showClusters(const std::function<void()> &change, int focus)
 {
     const auto text = [this](int key) { return CatalogueText(m_language, key); };
     const QLocale locale = localeOf(m_language);
@@ -417,6 +458,8 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
                 }
     }
     change();
+    if (focus >= 0 && m_model->indexOfMember(focus).isValid())
+        keepMember = focus;
 
     const int groups = m_model->rowCount();
     for (int c = 0; c < groups; ++c)
@@ -444,8 +487,12 @@ void TfrmListDupes::showClusters(const std::function<void()> &change)
     if (select.isValid() && m_model->hasChildren(select))
         select = m_model->index(0, 0, select);
     m_tree->setCurrentIndex(select);
-    if (select.isValid())
+    if (select.isValid()) {
+        // The group's title too, where the group fits.
+        if (select.parent().isValid())
+            m_tree->scrollTo(select.parent());
         m_tree->scrollTo(select);
+    }
     fillPairs();
 }
 
@@ -470,31 +517,115 @@ void TfrmListDupes::fillPairs()
 {
     const int c = currentCluster();
     const int member = currentMember();
+    const auto stronger = [this](int x, int y) {
+        return m_result.pairs[x].probability > m_result.pairs[y].probability;
+    };
     // The chosen contact's links, strongest first; a group of thousands of
     // namesakes holds far more links than anyone reads.
-    QList<int> links;
-    if (c >= 0 && c < clusters().size())
-        for (int link : clusters()[c].links) {
+    QList<int> links, below, unscored;
+    if (c >= 0 && c < clusters().size()) {
+        const dedupe::Cluster &cluster = clusters()[c];
+        for (int link : cluster.links) {
             const dedupe::ScoredPair &p = m_result.pairs.at(link);
             if (member < 0 || p.a == member || p.b == member)
                 links.append(link);
         }
-    const auto stronger = [this](int x, int y) {
-        return m_result.pairs[x].probability > m_result.pairs[y].probability;
-    };
-    const qsizetype shown = qMin<qsizetype>(links.size(), kPairsShown);
-    std::partial_sort(links.begin(), links.begin() + shown, links.end(), stronger);
-    links.resize(shown);
+        // A member is held in by its links, and the group may hold it
+        // although its pairs with the others are weaker or were never
+        // compared: both are said, the pairs below the threshold offered too.
+        if (member >= 0)
+            for (int other : cluster.members) {
+                if (other == member)
+                    continue;
+                const int a = std::min(member, other), b = std::max(member, other);
+                const auto it = std::lower_bound(m_result.pairs.cbegin(), m_result.pairs.cend(), std::pair{a, b},
+                                                 [](const dedupe::ScoredPair &p, std::pair<int, int> key) {
+                                                     return std::pair{p.a, p.b} < key;
+                                                 });
+                if (it == m_result.pairs.cend() || it->a != a || it->b != b)
+                    unscored.append(other);
+                else if (!std::binary_search(cluster.links.cbegin(), cluster.links.cend(),
+                                             int(it - m_result.pairs.cbegin())))
+                    below.append(int(it - m_result.pairs.cbegin()));
+            }
+    }
+    // Only what is shown is put in order: a group's row may hold many thousand links.
+    const qsizetype shownLinks = qMin<qsizetype>(links.size(), kPairsShown);
+    const qsizetype shownBelow = qMin<qsizetype>(below.size(), qMax(kPairsShown - shownLinks, kIdsNamed));
+    std::partial_sort(links.begin(), links.begin() + shownLinks, links.end(), stronger);
+    std::partial_sort(below.begin(), below.begin() + shownBelow, below.end(), stronger);
+    if (member >= 0)
+        showHeldBy(member, links, below, unscored);
+    else
+        m_lblHeldBy->setText(c >= 0 ? CatalogueText(m_language, 408) : QString());
     const QSignalBlocker block(m_cboPair);
     m_cboPair->clear();
-    for (int link : links) {
+    const auto pairText = [this](int link) {
         const dedupe::ScoredPair &p = m_result.pairs.at(link);
-        m_cboPair->addItem(CatalogueText(m_language, 335).arg(m_list.records.at(p.a).id, m_list.records.at(p.b).id,
-                                                              percentText(m_language, p.probability)),
-                           link);
-    }
-    m_cboPair->setCurrentIndex(links.isEmpty() ? -1 : 0);
+        return CatalogueText(m_language, 335).arg(m_list.records.at(p.a).id, m_list.records.at(p.b).id,
+                                                  percentText(m_language, p.probability));
+    };
+    for (int link : links.first(shownLinks))
+        m_cboPair->addItem(pairText(link), link);
+    for (int link : below.first(qMin(shownBelow, kPairsShown - shownLinks)))
+        m_cboPair->addItem(CatalogueText(m_language, 409).arg(pairText(link)), link);
+    m_cboPair->setCurrentIndex(m_cboPair->count() > 0 ? 0 : -1);
     fillEvidence();
+}
+
+void TfrmListDupes::showHeldBy(int member, const QList<int> &held, const QList<int> &below, const QList<int> &unscored)
+{
+    const QLocale locale = localeOf(m_language);
+    const auto idText = [this](int m) { return QStringLiteral("ID ") + m_list.records.at(m).id; };
+    // At most a few named, strongest first (the lists come so ordered); the rest counted.
+    const auto named = [&](qsizetype count, const std::function<QString(qsizetype)> &text) {
+        QStringList shown;
+        for (qsizetype k = 0; k < qMin(count, kIdsNamed); ++k)
+            shown.append(text(k));
+        QString out = shown.join(QStringLiteral(", "));
+        if (const qsizetype more = count - shown.size(); more == 1)
+            out += QLatin1Char(' ') + CatalogueText(m_language, 396);
+        else if (more > 1)
+            out += QLatin1Char(' ') + CatalogueText(m_language, 178).arg(locale.toString(more));
+        return out;
+    };
+    const auto other = [&](const QList<int> &pairs) {
+        return [&, list = &pairs](qsizetype k) {
+            const dedupe::ScoredPair &p = m_result.pairs.at((*list)[k]);
+            return QStringLiteral("%1 (%2)").arg(idText(p.a == member ? p.b : p.a),
+                                                 percentText(m_language, p.probability));
+        };
+    };
+    QStringList lines{
+        CatalogueText(m_language, 401).arg(m_list.records.at(member).id, named(held.size(), other(held)))};
+    if (!below.isEmpty())
+        lines.append(CatalogueText(m_language, 402).arg(named(below.size(), other(below))));
+    if (!unscored.isEmpty())
+        lines.append(CatalogueText(m_language, 403).arg(
+            named(unscored.size(), [&](qsizetype k) { return idText(unscored[k]); })));
+    m_lblHeldBy->setText(lines.join(QLatin1Char(' ')));
+}
+
+int TfrmListDupes::leaverOfPair() const
+{
+    const int link = currentPair();
+    if (link < 0)
+        return -1;
+    const dedupe::ScoredPair &pair = m_result.pairs.at(link);
+    const int member = currentMember();
+    if (member == pair.a || member == pair.b)
+        return member;
+    // Chosen from the group's row: the contact less held in the group leaves,
+    // the later one in the list when both are held alike.
+    const int c = currentCluster();
+    int linksA = 0, linksB = 0;
+    if (c >= 0 && c < clusters().size())
+        for (int l : clusters()[c].links) {
+            const dedupe::ScoredPair &p = m_result.pairs.at(l);
+            linksA += p.a == pair.a || p.b == pair.a;
+            linksB += p.a == pair.b || p.b == pair.b;
+        }
+    return linksA < linksB ? pair.a : pair.b;
 }
 
 void TfrmListDupes::fillEvidence()
@@ -535,10 +666,25 @@ void TfrmListDupes::updateButtons()
     const bool member = currentMember() >= 0;
     m_btnTakeOut->setEnabled(member);
     m_btnGoto->setEnabled(member);
-    m_btnNotSame->setEnabled(currentPair() >= 0);
+    const int leaver = leaverOfPair();
+    m_btnNotSame->setEnabled(leaver >= 0);
+    // Which contact leaves is said before the button is pressed.
+    m_btnNotSame->setText(leaver >= 0 ? CatalogueText(m_language, 400).arg(m_list.records.at(leaver).id)
+                                      : CatalogueText(m_language, 308));
+    m_btnUndo->setEnabled(!m_undo.isEmpty());
     m_btnSave->setEnabled(m_hasResult);
     m_btnSaveList->setEnabled(m_hasResult);
+    m_btnLoadDecisions->setEnabled(m_hasResult);
+    m_btnSaveDecisions->setEnabled(m_hasResult);
     m_cboPair->setEnabled(m_cboPair->count() > 0);
+}
+
+void TfrmListDupes::correct(const std::function<void()> &change, int focus)
+{
+    // Undo comes back to the contact the user was on.
+    m_undo.append({m_decisions, currentMember()});
+    change();
+    formClusters(focus);
 }
 
 void TfrmListDupes::btnTakeOutClick()
@@ -546,18 +692,87 @@ void TfrmListDupes::btnTakeOutClick()
     const int member = currentMember();
     if (member < 0)
         return;
+    // Undo brings the selection back to it; until then the group it left is shown.
+    m_undo.append({m_decisions, member});
     m_decisions.takenOut.insert(member);
     formClusters();
 }
 
 void TfrmListDupes::btnNotSameClick()
 {
-    const int link = currentPair();
-    if (link < 0)
+    const int leaver = leaverOfPair();
+    const int c = currentCluster();
+    if (leaver < 0 || c < 0 || c >= clusters().size())
         return;
-    const dedupe::ScoredPair &pair = m_result.pairs.at(link);
-    m_decisions.differentPeople.insert({pair.a, pair.b});
-    formClusters();
+    const dedupe::ScoredPair &pair = m_result.pairs.at(currentPair());
+    const int stays = pair.a == leaver ? pair.b : pair.a;
+    const QList<int> members = clusters()[c].members;
+    // The group stays the other contact's: whoever it holds is that person,
+    // so the one who leaves is none of them, and cannot come back through
+    // another member.
+    correct(
+        [&] {
+            for (int m : members)
+                if (m != leaver)
+                    m_decisions.differentPeople.insert({std::min(m, leaver), std::max(m, leaver)});
+        },
+        stays);
+    // The button now names another contact: a second press must not take it out too.
+    if (m_btnNotSame->hasFocus())
+        m_tree->setFocus();
+}
+
+void TfrmListDupes::btnUndoClick()
+{
+    if (m_undo.isEmpty() || !m_hasResult)
+        return;
+    // Nothing left to undo: the focus goes back to the groups, not on to the
+    // next button as it would from a button disabled under it.
+    const bool fromButton = m_btnUndo->hasFocus();
+    const Correction last = m_undo.takeLast();
+    m_decisions = last.before;
+    formClusters(last.focus);
+    if (m_undo.isEmpty() && fromButton)
+        m_tree->setFocus();
+}
+
+void TfrmListDupes::btnLoadDecisionsClick()
+{
+    if (!m_hasResult)
+        return;
+    const QString title = CatalogueText(m_language, 398).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+    const QString path = askOpenPath ? askOpenPath(title) : QString();
+    if (path.isEmpty())
+        return;
+    dedupe::DecisionIds ids;
+    try {
+        ids = dedupe::readDecisionsFile(path);
+    } catch (const ListProblem &problem) {
+        throw Failure(listProblemText(m_language, problem));
+    }
+    int unknown = 0;
+    const dedupe::Decisions loaded = dedupe::decisionsOf(m_ids, ids, &unknown);
+    // Added to those made here, one step for Undo.
+    correct(
+        [&] {
+            m_decisions.differentPeople.unite(loaded.differentPeople);
+            m_decisions.takenOut.unite(loaded.takenOut);
+        },
+        currentMember());
+    if (unknown > 0) {
+        const QLocale locale = localeOf(m_language);
+        Messages::show(this, {Messages::Icon::Information, CatalogueText(m_language, 164),
+                              CatalogueText(m_language, 407)
+                                  .arg(QFileInfo(path).fileName(), locale.toString(unknown),
+                                       locale.toString(ids.different.size() + ids.takenOut.size()))});
+    }
+}
+
+void TfrmListDupes::btnSaveDecisionsClick()
+{
+    if (!m_hasResult)
+        return;
+    save(399, [this] { return dedupe::formatDecisions(decisionIds()); });
 }
 
 void TfrmListDupes::btnGotoClick()
@@ -571,7 +786,7 @@ void TfrmListDupes::btnGotoClick()
 
 void TfrmListDupes::save(int titleKey, const std::function<QByteArray()> &bytes)
 {
-    const QString title = CatalogueText(m_language, titleKey).remove(QLatin1Char('&'));
+    const QString title = CatalogueText(m_language, titleKey).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
     const QString path = askSavePath ? askSavePath(title) : QString();
     if (!path.isEmpty())
         dedupe::writeWhole(path, bytes());
@@ -598,6 +813,8 @@ void TfrmListDupes::forgetResult()
     m_list = {};
     m_result = {};
     m_decisions = {};
+    m_ids = {};
+    m_undo.clear();
     m_hasResult = false;
     if (large)
         returnFreedMemory();

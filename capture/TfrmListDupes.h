@@ -2,14 +2,17 @@
 // The duplicates inside the whole contact list. The search runs on a worker
 // thread while the window shows its progress; then the groups of contacts
 // that are likely one person, each member a row with its fields side by side,
-// and for a chosen pair the evidence that joined it. The threshold re-forms
-// the groups from the scored pairs at once; the user can take a contact out of
-// its group or say that two contacts are different people, go to a contact,
-// and save the de-duplicated list or a report.
+// for a chosen member the links that hold it in its group, and for a chosen
+// pair the evidence that joined it. The threshold re-forms the groups from the
+// scored pairs at once; the user can take a contact out of its group or say
+// that a contact of a pair is not the same person (the button names the one
+// that leaves), undo those corrections one by one, save them and load them
+// again, go to a contact, and save the de-duplicated list or a report.
 //
 // The window is not modal: closing the main window must reach it during a
 // search. The capture page keeps the list still while it is open.
 #include "lists/Dedupe.h"
+#include "lists/DecisionsFile.h"
 #include "widgets/FixedDialog.h"
 
 #include <QTimer>
@@ -40,8 +43,10 @@ public:
     ~TfrmListDupes() override;
     void applyLanguage(int language) override;
 
-    // Starts searching `list` on `threads` threads; show() shows it.
-    void startSearch(dedupe::ListInput list, int threads);
+    // Starts searching `list` on `threads` threads; show() shows it. The
+    // result starts with the decisions the user made on this list before,
+    // by the IDs `ids` gives each contact (the records' own when empty).
+    void startSearch(dedupe::ListInput list, int threads, dedupe::DecisionIds decisions = {}, QStringList ids = {});
     // Shows a search's result as if it had just finished.
     void showResult(dedupe::ListInput list, dedupe::SearchResult result);
     bool isSearching() const { return m_worker.joinable(); }
@@ -57,6 +62,10 @@ public:
     QString chosenId() const { return m_chosenId; }
     const QList<dedupe::Cluster> &clusters() const;
     const dedupe::Decisions &decisions() const { return m_decisions; }
+    // The decisions by ID, as a decisions file holds them.
+    dedupe::DecisionIds decisionIds() const { return dedupe::decisionIdsOf(m_ids, m_decisions); }
+    // Corrections that Undo can take back, the last one first.
+    qsizetype undoSteps() const { return m_undo.size(); }
     const dedupe::ListInput &list() const { return m_list; }
     const dedupe::SearchResult &result() const { return m_result; }
     double threshold() const { return m_threshold; }
@@ -64,6 +73,8 @@ public:
     // Where a save writes, asked with the dialog's title; a file dialog unless
     // a test says otherwise.
     std::function<QString(const QString &title)> askSavePath;
+    // Where Load decisions reads from; a file dialog unless a test says otherwise.
+    std::function<QString(const QString &title)> askOpenPath;
 
     QTreeView *tvClusters() const { return m_tree; }
 
@@ -76,10 +87,17 @@ private:
     void showProgress();
     void showSearching(bool searching);
     void setThreshold(double threshold);
-    void formClusters();
+    // `focus`: the contact to stay on, else the one chosen stays chosen.
+    void formClusters(int focus = -1);
     // Shows the groups again after `change` has reset the model.
-    void showClusters(const std::function<void()> &change);
+    void showClusters(const std::function<void()> &change, int focus = -1);
     void fillPairs();
+    // The contact of the chosen pair that Not the same person takes out of the group, or -1.
+    int leaverOfPair() const;
+    // What holds the chosen member in its group, in words.
+    void showHeldBy(int member, const QList<int> &held, const QList<int> &below, const QList<int> &unscored);
+    // A correction of the decisions, kept for Undo; `focus` as for formClusters.
+    void correct(const std::function<void()> &change, int focus);
     void fillEvidence();
     void updateButtons();
     int currentMember() const;
@@ -87,6 +105,9 @@ private:
     int currentPair() const;
     void btnTakeOutClick();
     void btnNotSameClick();
+    void btnUndoClick();
+    void btnLoadDecisionsClick();
+    void btnSaveDecisionsClick();
     void btnGotoClick();
     void btnSaveListClick();
     void btnSaveClick();
@@ -107,11 +128,15 @@ private:
     ClusterModel *m_model = nullptr;
     QLabel *m_lblPair = nullptr;
     QComboBox *m_cboPair = nullptr;
+    QLabel *m_lblHeldBy = nullptr;
     QLabel *m_lblEvidence = nullptr;
     QTreeWidget *m_evidence = nullptr;
     QPushButton *m_btnTakeOut = nullptr;
     QPushButton *m_btnNotSame = nullptr;
+    QPushButton *m_btnUndo = nullptr;
     QPushButton *m_btnGoto = nullptr;
+    QPushButton *m_btnLoadDecisions = nullptr;
+    QPushButton *m_btnSaveDecisions = nullptr;
     QPushButton *m_btnSaveList = nullptr;
     QPushButton *m_btnSave = nullptr;
     QPushButton *m_btnClose = nullptr;
@@ -120,6 +145,14 @@ private:
     dedupe::ListInput m_list;
     dedupe::SearchResult m_result;
     dedupe::Decisions m_decisions;
+    dedupe::DecisionIds m_startingDecisions;  // for the search under way
+    QStringList m_startingIds;
+    QStringList m_ids;  // per contact of the result, the ID its decisions are kept under
+    struct Correction {
+        dedupe::Decisions before;
+        int focus = -1;  // the contact chosen when it was made
+    };
+    QList<Correction> m_undo;
     double m_threshold = dedupe::kDefaultThreshold;
     bool m_hasResult = false;
     std::unique_ptr<dedupe::Progress> m_progressState;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -159,6 +160,35 @@ std::pair<dedupe::ListInput, dedupe::SearchResult> handMadeResult()
     result.pairs = {strong, weak};
     return {list, result};
 }
+
+// Four contacts in one group at 50 %: 10 and 11 (90 %) joined first, then 13
+// on its link with 10 (85 %), then 12 on its link with 11 (80 %); 12 and 10
+// are below the threshold (30 %), 12 and 13 were never compared.
+std::pair<dedupe::ListInput, dedupe::SearchResult> chainedResult()
+{
+    auto [list, result] = handMadeResult();
+    const auto pair = [](int a, int b, float probability) {
+        dedupe::ScoredPair p{a, b, probability, false, {}, {}};
+        p.level.fill(dedupe::kMissing);
+        return p;
+    };
+    result.pairs = {pair(0, 1, 0.9f), pair(0, 2, 0.3f), pair(0, 3, 0.85f), pair(1, 2, 0.8f)};
+    return {list, result};
+}
+
+// The window on a result of its own, shown and active for its shortcuts.
+struct ShownResult {
+    FakeEngine engine;
+    TfrmListDupes dialog{engine};
+    explicit ShownResult(std::pair<dedupe::ListInput, dedupe::SearchResult> given)
+    {
+        dialog.showResult(given.first, given.second);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qWarning("the results window is not active");
+    }
+};
 
 }  // namespace
 
@@ -402,6 +432,223 @@ private slots:
         QTest::keyClick(child<QSlider>(&d, "tbThreshold"), Qt::Key_PageDown);
         QVERIFY(!clusterIds(d).contains(QStringLiteral("2,62")));
         QVERIFY(!clusterIds(d).contains(QStringLiteral("1,61")));
+    }
+
+    // The button names the contact that leaves before it is pressed: the one
+    // chosen in the groups. Undo (its button, Ctrl+Z) takes the corrections
+    // back one by one, to the contact they were made on.
+    void notTheSamePersonSaysWhoLeavesAndUndoTakesCorrectionsBack()
+    {
+        ShownResult shown(chainedResult());
+        TfrmListDupes &d = shown.dialog;
+        QTreeView *tree = d.tvClusters();
+        auto *notSame = child<QPushButton>(&d, "btnNotSame");
+        auto *undo = child<QPushButton>(&d, "btnUndo");
+        QCOMPARE(clusterIds(d), QStringList{"10,11,12,13"});
+        QVERIFY(!undo->isEnabled());
+
+        clickMember(tree, QStringLiteral("12"));
+        QCOMPARE(child<QComboBox>(&d, "cboPair")->currentText(), QStringLiteral("ID 11 and ID 12: 80.0%"));
+        QCOMPARE(notSame->text(), CatalogueText(1, 400).arg(QStringLiteral("12")));
+        QTest::mouseClick(notSame, Qt::LeftButton);
+        QCOMPARE(clusterIds(d), QStringList{"10,11,13"});
+        // The corrected group stays chosen, on the contact of the pair that stayed.
+        QCOMPARE(cellText(tree->currentIndex(), 0), QStringLiteral("11"));
+        // Now naming 11, the button gives the focus back: a second press takes no one else out.
+        QCOMPARE(QApplication::focusWidget(), tree);
+
+        // Seen from 11 the same pair takes 11 out; 12 cannot come back through another member.
+        clickMember(tree, QStringLiteral("13"));
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(clusterIds(d), QStringList{"10,11"});
+        QCOMPARE(d.undoSteps(), 2);
+
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(clusterIds(d), QStringList{"10,11,13"});
+        QCOMPARE(cellText(tree->currentIndex(), 0), QStringLiteral("13"));
+        QTest::keySequence(&d, QKeySequence::Undo);
+        QCOMPARE(clusterIds(d), QStringList{"10,11,12,13"});
+        QCOMPARE(cellText(tree->currentIndex(), 0), QStringLiteral("12"));
+        QVERIFY(d.decisions().differentPeople.isEmpty() && d.decisions().takenOut.isEmpty());
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), tree);  // not Go to record, after the disabled Undo
+        QTest::keySequence(&d, QKeySequence::Undo);  // nothing left to undo
+        QCOMPARE(clusterIds(d), QStringList{"10,11,12,13"});
+
+        // Chosen from the other side, the other contact leaves.
+        clickMember(tree, QStringLiteral("11"));
+        const int toTwelve = child<QComboBox>(&d, "cboPair")->findText(QStringLiteral("ID 11 and ID 12: 80.0%"));
+        QVERIFY(toTwelve >= 0);
+        child<QComboBox>(&d, "cboPair")->setCurrentIndex(toTwelve);
+        QCOMPARE(notSame->text(), CatalogueText(1, 400).arg(QStringLiteral("11")));
+        QTest::mouseClick(notSame, Qt::LeftButton);
+        QVERIFY2(!clusterIds(d).join(u' ').contains(QStringLiteral("11")), qPrintable(clusterIds(d).join(u' ')));
+    }
+
+    // For a chosen member, what holds it in its group: its links, its pairs
+    // below the threshold (offered in the pair box too) and the members it
+    // was never compared with.
+    void aMembersLinksSayWhyItIsInItsGroup()
+    {
+        ShownResult shown(chainedResult());
+        TfrmListDupes &d = shown.dialog;
+        auto *heldBy = child<QLabel>(&d, "lblHeldBy");
+        QTreeView *tree = d.tvClusters();
+        const QModelIndex group = tree->model()->index(0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(group).center());
+        QCOMPARE(tree->currentIndex(), group);
+        QCOMPARE(heldBy->text(), CatalogueText(1, 408));
+        QCOMPARE(child<QComboBox>(&d, "cboPair")->count(), 3);  // every link of the group
+        clickMember(d.tvClusters(), QStringLiteral("12"));
+        QCOMPARE(heldBy->text(), CatalogueText(1, 401).arg(QStringLiteral("12"), QStringLiteral("ID 11 (80.0%)")) + u' '
+                                     + CatalogueText(1, 402).arg(QStringLiteral("ID 10 (30.0%)")) + u' '
+                                     + CatalogueText(1, 403).arg(QStringLiteral("ID 13")));
+        QComboBox *pairs = child<QComboBox>(&d, "cboPair");
+        QCOMPARE(pairs->count(), 2);
+        QCOMPARE(pairs->itemText(1), CatalogueText(1, 409).arg(QStringLiteral("ID 10 and ID 12: 30.0%")));
+        pairs->setCurrentIndex(1);
+        QVERIFY(child<QTreeWidget>(&d, "tvEvidence")->headerItem()->text(2).endsWith(QStringLiteral("12")));
+
+        clickMember(d.tvClusters(), QStringLiteral("10"));
+        QCOMPARE(heldBy->text(), CatalogueText(1, 401).arg(QStringLiteral("10"),
+                                                            QStringLiteral("ID 11 (90.0%), ID 13 (85.0%)"))
+                                     + u' ' + CatalogueText(1, 402).arg(QStringLiteral("ID 12 (30.0%)")));
+        // In the other languages too.
+        d.applyLanguage(3);
+        QVERIFY2(heldBy->text().startsWith(QStringLiteral("ID 10 ist in dieser Gruppe durch seine Verknüpfungen mit: ID 11 (90,0 %)")),
+                 qPrintable(heldBy->text()));
+        QCOMPARE(child<QPushButton>(&d, "btnNotSame")->text(), CatalogueText(3, 400).arg(QStringLiteral("10")));
+    }
+
+    // Corrections stay with the list: searched again after a change, or the
+    // same file opened again, it starts with them; saved to a decisions file
+    // they come back in another run of the program.
+    void correctionsStayWithTheListAndAreSavedAndLoaded()
+    {
+        // Beside the report, in a folder that outlives the first run.
+        QTemporaryDir beside;
+        const QString decisionsFile = beside.filePath(QStringLiteral("review.csv"));
+        {
+            SearchedList p;
+            TfrmListDupes &d = *p.dialog;
+            QTreeView *tree = d.tvClusters();
+            clickMember(tree, QStringLiteral("61"));
+            QTest::keyClick(tree, Qt::Key_Delete);
+            clickMember(tree, QStringLiteral("62"));
+            QTest::mouseClick(child<QPushButton>(&d, "btnNotSame"), Qt::LeftButton);
+            const QStringList corrected = clusterIds(d);
+            QVERIFY(!corrected.contains(QStringLiteral("1,61")) && !corrected.contains(QStringLiteral("2,62")));
+
+            QString asked;
+            d.askSavePath = [&](const QString &title) {
+                asked = title;
+                return decisionsFile;
+            };
+            QTest::mouseClick(child<QPushButton>(&d, "btnSaveDecisions"), Qt::LeftButton);
+            QCOMPARE(asked, QStringLiteral("Save decisions"));
+            QCOMPARE(csvLines(decisionsFile),
+                     (QList<QByteArray>{"\xEF\xBB\xBF" "Decision,ID,Other ID\r", "different,2,62\r", "taken out,61,\r"}));
+            QTest::keyClick(&d, Qt::Key_Escape);
+
+            // Searched again after a contact is added: the same corrections.
+            p.click("sbLast");
+            p.field("txtFirstName")->setText(QStringLiteral("Zebedee"));
+            p.field("txtSurname")->setText(QStringLiteral("Quartermaine"));
+            p.click("sbAdd");
+            p.click("sbFindDuplicates");
+            QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+            QCOMPARE(clusterIds(d), corrected);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            // The same file opened again.
+            p.open(kPeople);
+            p.click("sbFindDuplicates");
+            QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+            QCOMPARE(clusterIds(d), corrected);
+            QCOMPARE(d.undoSteps(), 0);
+            d.reject();
+        }
+        // Another day: a new run knows nothing until the file is loaded, in one step for Undo.
+        SearchedList p;
+        TfrmListDupes &d = *p.dialog;
+        QVERIFY(clusterIds(d).contains(QStringLiteral("1,61")));
+        QString asked;
+        d.askOpenPath = [&](const QString &title) {
+            asked = title;
+            return decisionsFile;
+        };
+        QTest::mouseClick(child<QPushButton>(&d, "btnLoadDecisions"), Qt::LeftButton);
+        QCOMPARE(asked, QStringLiteral("Load decisions"));
+        QVERIFY(p.wf.boxes.isEmpty());
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("1,61")) && !clusterIds(d).contains(QStringLiteral("2,62")));
+        QCOMPARE(d.undoSteps(), 1);
+        QTest::mouseClick(child<QPushButton>(&d, "btnUndo"), Qt::LeftButton);
+        QVERIFY(clusterIds(d).contains(QStringLiteral("1,61")) && clusterIds(d).contains(QStringLiteral("2,62")));
+
+        // A file that is not a decisions file changes nothing and says so; one
+        // about contacts the list lacks says what was left aside.
+        const QStringList before = clusterIds(d);
+        d.askOpenPath = [&](const QString &) { return kPeople; };
+        QTest::mouseClick(child<QPushButton>(&d, "btnLoadDecisions"), Qt::LeftButton);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        QVERIFY2(p.wf.boxes[0].text.startsWith(CatalogueText(1, 404).arg(QStringLiteral("people_no_company.csv"))),
+                 qPrintable(p.wf.boxes[0].text));
+        QCOMPARE(clusterIds(d), before);
+        QCOMPARE(d.undoSteps(), 0);
+        const QString stranger = p.wf.path(QStringLiteral("stranger.csv"));
+        QFile f(stranger);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Decision,ID,Other ID\ndifferent,3,63\ntaken out,9999,\n");
+        f.close();
+        d.askOpenPath = [&](const QString &) { return stranger; };
+        QTest::mouseClick(child<QPushButton>(&d, "btnLoadDecisions"), Qt::LeftButton);
+        QCOMPARE(p.wf.boxes.size(), 2);
+        QCOMPARE(p.wf.boxes[1].text, CatalogueText(1, 407).arg(QStringLiteral("stranger.csv"), QStringLiteral("1"),
+                                                               QStringLiteral("2")));
+        QVERIFY(!clusterIds(d).contains(QStringLiteral("3,63")));
+        d.reject();
+    }
+
+    // The decisions file names the contacts as the list and tarnwick-dedupe
+    // do, not by the window's own numbering: by the list's ID column, else by
+    // row numbers that count a row left out.
+    void decisionsAreKeptUnderTheListsOwnIds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addRow("an ID column") << QByteArray("ID,First name,Surname,Address 1,Town,Post code\n"
+                                                    "K1,Anna,Kelderby,1 Mill Lane,Farrowby,AB1 2CD\n"
+                                                    "K2,Anna,Kelderby,1 Mill Ln,Farrowby,AB1 2CD\n"
+                                                    "K3,Hugo,Westmarch,5 Park Avenue,Dunmoor,DM1 1AA\n")
+                                      << QByteArray("different,K1,K2\r");
+        QTest::addRow("a row left out") << QByteArray("First name,Surname,Address 1,Town,Post code\n"
+                                                      "Anna,Kelderby,1 Mill Lane,Farrowby,AB1 2CD\n"
+                                                      ",,,Farrowby,\n"
+                                                      "Anna,Kelderby,1 Mill Ln,Farrowby,AB1 2CD\n"
+                                                      "Hugo,Westmarch,5 Park Avenue,Dunmoor,DM1 1AA\n")
+                                        << QByteArray("different,1,3\r");
+    }
+    void decisionsAreKeptUnderTheListsOwnIds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        RealProgram p;
+        const QString path = p.wf.path(QStringLiteral("list.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        p.open(path);
+        p.click("sbFindDuplicates");
+        TfrmListDupes &d = *p.page->listDupes();
+        QTRY_VERIFY_WITH_TIMEOUT(d.hasResult() && !d.isSearching(), 30000);
+        QCOMPARE(clusterIds(d), QStringList{"1,2"});
+        clickMember(d.tvClusters(), QStringLiteral("2"));
+        QTest::mouseClick(child<QPushButton>(&d, "btnNotSame"), Qt::LeftButton);
+        const QString target = p.wf.path(QStringLiteral("decisions.csv"));
+        d.askSavePath = [&](const QString &) { return target; };
+        QTest::mouseClick(child<QPushButton>(&d, "btnSaveDecisions"), Qt::LeftButton);
+        QCOMPARE(csvLines(target), (QList<QByteArray>{"\xEF\xBB\xBF" "Decision,ID,Other ID\r", saved}));
+        d.reject();
     }
 
     void theDeduplicatedListAndTheReportAreSavedAndReadBack()
@@ -958,7 +1205,7 @@ private slots:
             for (QLabel *l : d.findChildren<QLabel *>())
                 if (l->buddy())
                     keys.append(QKeySequence::mnemonic(l->text()).toString());
-            QCOMPARE(keys.size(), 10);
+            QCOMPARE(keys.size(), 13);
             QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         }
     }

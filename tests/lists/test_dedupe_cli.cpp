@@ -96,6 +96,13 @@ private slots:
               "Hans,Ashcombe,05/05/1974\nGiulia,Draycott,06/06/1975\nMarco,Fenwright,07/07/1976\n"
               "Sophie,Garthside,08/08/1977\nPierre,Mullender,09/09/1978\nLucia,Quarrington,10/10/1979\n");
         QVERIFY(QDir(m_dir.path()).mkdir(u"adir"_qs));
+        // The window's decisions files: 1 and 2 (Anna twice) said to be two people; 2 taken out; a
+        // word the format does not have; an ID the list does not hold.
+        write(m_dir.filePath(u"apart.csv"_qs), "\xEF\xBB\xBF" "Decision,ID,Other ID\r\ndifferent,2,1\r\n");
+        write(m_dir.filePath(u"out.csv"_qs), "Decision,ID,Other ID\ntaken out,2,\n");
+        write(m_dir.filePath(u"bad-decisions.csv"_qs), "Decision,ID,Other ID\ndifferent,1,2\nsame,1,2\n");
+        write(m_dir.filePath(u"half-decisions.csv"_qs), "Decision,ID,Other ID\ndifferent,1,\n");
+        write(m_dir.filePath(u"stranger.csv"_qs), "Decision,ID,Other ID\ndifferent,1,99\n");
         // Other names of the list, and a link to an output not yet written.
         QVERIFY(QFile::link(u"good.csv"_qs, m_dir.filePath(u"list-link.csv"_qs)));
         QCOMPARE(::link(QFile::encodeName(m_dir.filePath(u"good.csv"_qs)).constData(),
@@ -177,6 +184,24 @@ private slots:
                                                  << u"--role takes COLUMN=ROLE"_qs;
         QTest::newRow("a column the list lacks") << QStringList{u"good.csv"_qs, u"--role"_qs, u"Shoe=town"_qs} + out
                                                  << 2 << u"no column Shoe"_qs;
+        QTest::newRow("decisions file missing")
+            << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"none.csv"_qs} + out << 2
+            << u"--decisions: Cannot open file none.csv"_qs;
+        QTest::newRow("decisions a folder") << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"adir"_qs} + out << 2
+                                            << u"--decisions: Cannot open file adir"_qs;
+        QTest::newRow("decisions a contact list")
+            << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"good.csv"_qs} + out << 2
+            << u"good.csv is not a decisions file"_qs;
+        QTest::newRow("decisions with a word the format lacks")
+            << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"bad-decisions.csv"_qs} + out << 2
+            << u"Line 3 of bad-decisions.csv is not a decision"_qs;
+        QTest::newRow("decisions with one ID of a pair")
+            << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"half-decisions.csv"_qs} + out << 2
+            << u"Line 2 of half-decisions.csv is not a decision"_qs;
+        QTest::newRow("report over the decisions")
+            << QStringList{u"good.csv"_qs, u"--decisions"_qs, u"apart.csv"_qs, u"--report"_qs, u"./apart.csv"_qs,
+                           u"--golden"_qs, u"g.csv"_qs}
+            << 2 << u"./apart.csv would overwrite the decisions file"_qs;
         QTest::newRow("a column number past the last") << QStringList{u"good.csv"_qs, u"--role"_qs, u"7=town"_qs} + out
                                                        << 2 << u"columns 1 to 6, not 7"_qs;
     }
@@ -193,7 +218,7 @@ private slots:
             // The usage line names every option the tool takes.
             const QString usage = r.err.mid(r.err.indexOf(u"usage:"_qs)).section(u"  --"_qs, 0, 0);
             for (const char *option : {"--report", "--golden", "--threshold", "--threads", "--pairs", "--lang",
-                                       "--model", "--all-pairs"})
+                                       "--model", "--all-pairs", "--decisions"})
                 QVERIFY2(usage.contains(QLatin1String(option)), option);
         }
         // A refused run writes nothing, the list least of all.
@@ -279,6 +304,39 @@ private slots:
         QVERIFY(pairs[0].startsWith("ID a,ID b,Probability,Swapped,FirstName,Surname,"));
         QCOMPARE(pairs[1].split(',').mid(0, 2), (QList<QByteArray>{"1", "2"}));
         QVERIFY2(pairs[1].split(',')[2].toDouble() >= 0.5, pairs[1]);
+    }
+
+    // The window's saved corrections decide the clusters: Anna's two rows,
+    // one cluster without them, are none with either decision.
+    void decisionsKeepContactsApart_data()
+    {
+        QTest::addColumn<QString>("decisions");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("different people") << u"apart.csv"_qs << u"decisions    different people (pairs): 1; taken out: 0\n"_qs;
+        QTest::addRow("taken out") << u"out.csv"_qs << u"decisions    different people (pairs): 0; taken out: 1\n"_qs;
+    }
+    void decisionsKeepContactsApart()
+    {
+        QFETCH(QString, decisions);
+        QFETCH(QString, said);
+        const Run r = run({u"good.csv"_qs, u"--report"_qs, u"dr.csv"_qs, u"--golden"_qs, u"dg.csv"_qs, u"--decisions"_qs,
+                           decisions},
+                          m_dir.path());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(u"clusters     0 holding 0 contacts"_qs), qPrintable(r.out));
+        QVERIFY2(r.out.contains(said), qPrintable(r.out));
+        QCOMPARE(lines(m_dir.filePath(u"dg.csv"_qs)).size(), 4);  // header and the three contacts
+    }
+
+    // A decision about a contact the list no longer holds is said and left aside.
+    void decisionsAboutOtherContactsAreLeftAside()
+    {
+        const Run r = run({u"good.csv"_qs, u"--report"_qs, u"sr.csv"_qs, u"--golden"_qs, u"sg.csv"_qs, u"--decisions"_qs,
+                           u"stranger.csv"_qs},
+                          m_dir.path());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.contains(u"stranger.csv: 1 of 1 decisions name IDs the list does not hold"_qs), qPrintable(r.err));
+        QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
     }
 
     // IDs come from the user's file: in the pairs file as in the others, a

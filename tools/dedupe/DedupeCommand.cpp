@@ -6,6 +6,7 @@
 #include "lists/ColumnRoles.h"
 #include "lists/ContactColumns.h"
 #include "lists/ContactListFile.h"
+#include "lists/DecisionsFile.h"
 #include "lists/Dedupe.h"
 #include "lists/ListInput.h"
 
@@ -31,6 +32,7 @@ constexpr int kRejectionsShown = 10;
 const char kUsage[] =
     "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
     "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs] [--role COLUMN=ROLE]...\n"
+    "                       [--decisions D.csv]\n"
     "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
     "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
     "  --threshold P    probability (0-1], or percent (50 or 50%), at which two contacts are the same\n"
@@ -44,10 +46,12 @@ const char kUsage[] =
     "                   values suggest; repeatable. ROLE is a role's name as the tool prints it: first name,\n"
     "                   surname, whole name, title, position, company, address, address 2, house number,\n"
     "                   town, county, post code, telephone, e-mail, date of birth, identifier, language,\n"
-    "                   category, free text, row ID, nothing\n";
+    "                   category, free text, row ID, nothing\n"
+    "  --decisions D.csv  the corrections saved by the window (Save decisions): pairs of IDs that are\n"
+    "                   different people and IDs taken out of their groups; the clusters respect them\n";
 
 struct Options {
-    QString list, report, golden, pairs;
+    QString list, report, golden, pairs, decisions;
     double threshold = dedupe::kDefaultThreshold;
     int threads = 0;
     int language = kEnglish;
@@ -108,7 +112,7 @@ QString parse(const QStringList &args, Options &o)
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool takesValue = a == u"--report" || a == u"--golden" || a == u"--pairs" || a == u"--threshold"
-                                || a == u"--threads" || a == u"--lang" || a == u"--role";
+                                || a == u"--threads" || a == u"--lang" || a == u"--role" || a == u"--decisions";
         if (a == u"--help" || a == u"-h")
             return QStringLiteral("help");
         if (a == u"--model") {
@@ -137,6 +141,8 @@ QString parse(const QStringList &args, Options &o)
             o.golden = v;
         else if (a == u"--pairs")
             o.pairs = v;
+        else if (a == u"--decisions")
+            o.decisions = v;
         else if (a == u"--role") {
             const qsizetype eq = v.lastIndexOf(u'=');
             const std::optional<ColumnRole> role = eq > 0 ? columnRoleNamed(QStringView(v).sliced(eq + 1)) : std::nullopt;
@@ -169,6 +175,7 @@ QString parse(const QStringList &args, Options &o)
         const QString &path;
         const char *what;
     } outputs[] = {{o.report, "the report"}, {o.golden, "the de-duplicated list"}, {o.pairs, "the pairs file"}};
+    const FileIdentity decisions = o.decisions.isEmpty() ? FileIdentity{} : identify(o.decisions);
     QList<FileIdentity> written;
     for (const auto &out : outputs) {
         const FileIdentity id = out.path.isEmpty() ? FileIdentity{} : identify(out.path);
@@ -177,6 +184,8 @@ QString parse(const QStringList &args, Options &o)
             continue;
         if (sameFile(id, list))
             return QStringLiteral("%1 would overwrite the list").arg(out.path);
+        if (!o.decisions.isEmpty() && sameFile(id, decisions))
+            return QStringLiteral("%1 would overwrite the decisions file").arg(out.path);
         for (qsizetype k = 0; k + 1 < written.size(); ++k)
             if (!outputs[k].path.isEmpty() && sameFile(id, written[k]))
                 return QStringLiteral("%1 would overwrite %2").arg(out.path, QLatin1String(outputs[k].what));
@@ -406,6 +415,26 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         return BadList;
     }
     const dedupe::ListInput in = dedupe::toListInput(file, o.language);
+    // Read before the search: a long search should not end in a wrong option.
+    dedupe::Decisions decisions;
+    if (!o.decisions.isEmpty()) {
+        dedupe::DecisionIds ids;
+        try {
+            ids = dedupe::readDecisionsFile(o.decisions);
+        } catch (const ListProblem &p) {
+            print(err, QStringLiteral("tarnwick-dedupe: --decisions: %1\n").arg(listProblemText(kEnglish, p)));
+            std::fputs(kUsage, err);
+            return BadOptions;
+        }
+        int unknown = 0;
+        decisions = dedupe::decisionsOf(dedupe::recordIds(in), ids, &unknown);
+        if (unknown > 0)
+            print(err, QStringLiteral("tarnwick-dedupe: %1: %2 of %3 decisions name IDs the list does not hold: "
+                                      "left aside\n")
+                           .arg(o.decisions)
+                           .arg(unknown)
+                           .arg(ids.different.size() + ids.takenOut.size()));
+    }
     // Before the search, not after it: a long search should not end in nothing.
     try {
         for (const QString &path : {o.report, o.golden, o.pairs})
@@ -435,7 +464,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     const double searchSeconds = double(timer.elapsed()) / 1000.0;
     QElapsedTimer clustering;
     clustering.start();
-    const QList<dedupe::Cluster> clusters = dedupe::formClusters(int(in.records.size()), result.pairs, o.threshold);
+    const QList<dedupe::Cluster> clusters = dedupe::formClusters(int(in.records.size()), result.pairs, o.threshold, decisions);
     const double clusterSeconds = double(clustering.nsecsElapsed()) / 1e9;
     int above = 0, inClusters = 0;
     for (const dedupe::ScoredPair &p : result.pairs)
@@ -473,6 +502,10 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
                    .arg(clusterSeconds, 0, 'f', 3)
                    .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2)
                    .arg(checkText(in, result.model)));
+    if (!o.decisions.isEmpty())
+        print(out, QStringLiteral("decisions    different people (pairs): %1; taken out: %2\n")
+                       .arg(decisions.differentPeople.size())
+                       .arg(decisions.takenOut.size()));
     if (o.model)
         printModel(out, in, result.model);
     return Success;
