@@ -45,7 +45,7 @@ constexpr std::array<std::uint32_t, 18> kPassFields = {
     bit(FirstName) | bit(Surname),                // 1 both keys
     bit(FirstName) | bit(Surname),                // 2 first key, surname's start
     bit(FirstName) | bit(Surname),                // 3 first key, surname's end
-    0,                                            // 4 unused
+    bit(PostCode),                                // 4
     bit(PostCode) | bit(Surname),                 // 5
     bit(PostCode) | bit(FirstName),               // 6
     bit(Address) | bit(Town),                     // 7
@@ -107,6 +107,9 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
         }
     }
     if (present(c.postCode)) {
+        // The post code alone: rows whose names are missing, shifted or typed
+        // over on both sides still share it (an oversized block is split).
+        add(4, std::uint64_t(c.postCode));
         if (!surname.isEmpty())
             add(5, std::uint64_t(c.postCode), surname[0].unicode());
         if (!first.isEmpty())

@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("a row without a name kept where it holds two values")
             << QByteArray("Title,Surname,FirstName,Town,Post code\n,,,York,YO1 7HH\n,,,Leeds,\nMr,,,Leeds,\n")
             << "UTF-8" << "," << QStringList{"||"} << Rejections{{3, NoName}, {4, NoName}};
-        // A gender is not compared: with a town alone the row tells no one apart.
+        // A gender tells nobody apart: with a town alone the row is still refused.
         QTest::newRow("a category is not a second value")
             << QByteArray("Surname,Town,Gender\nLee,York,F\n,Leeds,M\n") << "UTF-8" << ","
             << QStringList{"|Lee|"} << Rejections{{3, NoName}};

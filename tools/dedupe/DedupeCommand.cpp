@@ -354,8 +354,13 @@ void printRoles(FILE *out, const ContactList &file, const dedupe::ListInput &in)
             note = QStringLiteral("; first name or surname have columns: kept as written");
         else if (choice.role == ColumnRole::RowId && (c != columns.rowId || in.idExtra < 0))
             note = QStringLiteral("; not one value per row: the IDs are row numbers");
-        else if (choice.role == ColumnRole::Category || choice.role == ColumnRole::FreeText)
-            note = QStringLiteral("; kept, not compared");
+        else if (choice.role == ColumnRole::Category || choice.role == ColumnRole::FreeText) {
+            const auto compared = dedupe::otherColumnsOf(in.extraKinds);
+            const qsizetype extra = columns.extras.indexOf(int(c));
+            note = std::find(compared.begin(), compared.end(), int(extra)) != compared.end()
+                       ? QStringLiteral("; compared as written, one bit at most")
+                       : QStringLiteral("; four such columns are compared already: kept, not compared");
+        }
         print(out, QStringLiteral("column %1 %2 -> %3 (by %4%5)\n")
                        .arg(QString::number(c + 1).leftJustified(4), file.header.value(c), columnRoleName(choice.role),
                             QLatin1StringView(kBy[int(choice.source)]), note));
