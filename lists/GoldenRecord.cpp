@@ -1,8 +1,11 @@
 // One row for a cluster. Per field: among the members' non-empty values, the
-// one most members share (values equal once folded count as one); among
-// equally shared ones the most complete (longest once folded); then the
-// latest in the list. Within the value chosen, the most complete spelling
-// (longest, accents kept) of it, latest last. An address is taken whole (lines,
+// one most members share, counted as the comparison reads them (case,
+// accents, punctuation and spacing folded), so two spellings of one name
+// add up; among equally shared ones the most complete (longest once folded);
+// then the latest in the list. Within the value chosen, the spelling most
+// members wrote: "Garsanáres Louela" written by two beats "Garsanares Louela"
+// written by one. Among spellings written as often, the longest, then the one
+// keeping more accents, then the latest. An address is taken whole (lines,
 // town, county, post code from one member), so its parts belong together.
 // The list's own ID column keeps the first member's ID (the row the others
 // merge into); the golden record's id lists the merged IDs.
@@ -12,18 +15,43 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace tarnwick::dedupe {
 namespace {
 
 enum Line { kAddress1 = 5, kAddress2, kTown, kCounty, kPostCode };
 
+// A value as written, bar spaces at its ends and runs of spaces inside.
+struct Spelling {
+    QString text;
+    int written = 0;
+    int accents = 0;   // characters beyond ASCII: a spelling that kept its accents is the fuller one
+    int latest = -1;   // position of the latest member writing it
+};
+
 struct Candidate {
     QString folded;
     int shared = 0;
-    int latest = -1;        // position of the latest member holding it
-    QString best;           // its most complete spelling
-    int bestLatest = -1;
+    int latest = -1;  // position of the latest member holding it
+    QList<Spelling> spellings;
 };
+
+int accentsIn(const QString &s)
+{
+    return int(std::count_if(s.begin(), s.end(), [](QChar c) { return c.unicode() > 127; }));
+}
+
+bool fuller(const Spelling &x, const Spelling &y)
+{
+    if (x.written != y.written)
+        return x.written > y.written;
+    if (x.text.size() != y.text.size())
+        return x.text.size() > y.text.size();
+    if (x.accents != y.accents)
+        return x.accents > y.accents;
+    return x.latest > y.latest;
+}
 
 // The index into `values` (one per member, in list order) of the value chosen,
 // -1 when all are empty.
@@ -32,21 +60,22 @@ int choose(const QStringList &values)
     QHash<QString, Candidate> byFolded;
     QList<QString> order;
     for (int i = 0; i < values.size(); ++i) {
-        const QString v = values[i].trimmed();
+        const QString v = values[i].simplified();
         if (v.isEmpty())
             continue;
         const QString f = folded(v);
         auto it = byFolded.find(f);
         if (it == byFolded.end()) {
-            it = byFolded.insert(f, {f, 0, -1, {}, -1});
+            it = byFolded.insert(f, {f, 0, -1, {}});
             order.append(f);
         }
         ++it->shared;
         it->latest = i;
-        if (v.size() >= it->best.size()) {
-            it->best = v;
-            it->bestLatest = i;
-        }
+        auto s = std::find_if(it->spellings.begin(), it->spellings.end(), [&v](const Spelling &x) { return x.text == v; });
+        if (s == it->spellings.end())
+            s = it->spellings.insert(it->spellings.end(), {v, 0, accentsIn(v), -1});
+        ++s->written;
+        s->latest = i;
     }
     const Candidate *chosen = nullptr;
     for (const QString &f : order) {
@@ -57,7 +86,9 @@ int choose(const QStringList &values)
                     || (c.folded.size() == chosen->folded.size() && c.latest > chosen->latest))))
             chosen = &c;
     }
-    return chosen ? chosen->bestLatest : -1;
+    if (!chosen)
+        return -1;
+    return std::min_element(chosen->spellings.begin(), chosen->spellings.end(), fuller)->latest;
 }
 
 }  // namespace
