@@ -53,16 +53,30 @@ bool fuller(const Spelling &x, const Spelling &y)
     return x.latest > y.latest;
 }
 
+bool isBlank(const QString &s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
+}
+
 // The index into `values` (one per member, in list order) of the value chosen,
 // -1 when all are empty.
 int choose(const QStringList &values)
 {
+    // Most fields of most groups are filled by one member or none.
+    int filled = 0, only = -1;
+    for (int i = 0; i < values.size(); ++i)
+        if (!isBlank(values[i])) {
+            ++filled;
+            only = i;
+        }
+    if (filled < 2)
+        return only;
     QHash<QString, Candidate> byFolded;
     QList<QString> order;
     for (int i = 0; i < values.size(); ++i) {
-        const QString v = values[i].simplified();
-        if (v.isEmpty())
+        if (isBlank(values[i]))
             continue;
+        const QString v = values[i].simplified();
         const QString f = folded(v);
         auto it = byFolded.find(f);
         if (it == byFolded.end()) {
