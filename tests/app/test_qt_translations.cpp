@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,8 +58,7 @@ QSet<QString> dialogWords(QFileDialog *dialog)
         if (!view)
             continue;
         const QAbstractItemModel *model = view->model();
-        const QModelIndex root = qobject_cast<QListView *>(view) && QLatin1String(name) == "sidebar" ? QModelIndex()
-                                                                                                   : view->rootIndex();
+        const QModelIndex root = view->rootIndex();
         for (int c = 0; c < model->columnCount(root); ++c)
             add(model->headerData(c, Qt::Horizontal).toString());
         for (int row = 0; row < model->rowCount(root); ++row)
@@ -161,16 +159,19 @@ private slots:
             for (int language = 2; language <= 5; ++language) {
                 QSet<QString> left = shown(language, save) & english;
                 left -= alike.value(language);
+                // Names of files and folders, paths, and sizes as the language
+                // writes them ("16 bytes" in Spanish too) are no English words.
                 for (const QString &own : {QStringLiteral("adir"), QStringLiteral("list.csv"), QStringLiteral("notes.txt"),
                                            QDir(wf.path({})).dirName(), QDir::home().dirName()})
                     left.remove(own);
-                // Sizes as the language writes them ("16 bytes" in Spanish too).
                 for (const char *file : {"list.csv", "notes.txt"})
                     left.remove(languageLocale(language).formattedDataSize(QFileInfo(wf.path(QLatin1String(file))).size()));
-                QStringList sorted(left.begin(), left.end());
-                sorted.removeIf([&wf](const QString &w) { return w.contains(u'/'); });
-                sorted.sort();
-                QVERIFY2(sorted.isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(language).arg(save).arg(sorted.join(QStringLiteral(" | ")))));
+                QStringList words(left.begin(), left.end());
+                words.removeIf([](const QString &w) { return w.contains(u'/'); });
+                words.sort();
+                QVERIFY2(words.isEmpty(), qPrintable(QStringLiteral("language %1, %2 dialog: %3")
+                                                          .arg(language)
+                                                          .arg(save ? u"save"_qs : u"open"_qs, words.join(u" | "_qs))));
             }
         }
         QTest::mouseClick(form.languagePage()->button(1), Qt::LeftButton);
