@@ -116,6 +116,7 @@ Record goldenRecord(const ListInput &list, const Cluster &cluster)
     golden.id = ids.join(u';');
     auto pick = [&](auto valueOf) {
         QStringList values;
+        values.reserve(cluster.members.size());
         for (int m : cluster.members)
             values.append(valueOf(list.records[m]));
         return choose(values);
