@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace tarnwick::dedupe {
 namespace {
@@ -71,29 +72,39 @@ int choose(const QStringList &values)
         }
     if (filled < 2)
         return only;
-    QHash<QString, Candidate> byFolded;
-    QList<QString> order;
+    // Values in the order first met: a handful per group, looked up in turn;
+    // a large group's through a hash.
+    constexpr int kFewValues = 8;
+    std::vector<Candidate> candidates;
+    QHash<QString, size_t> index;
     for (int i = 0; i < values.size(); ++i) {
         if (isBlank(values[i]))
             continue;
         const QString v = values[i].simplified();
-        const QString f = folded(v);
-        auto it = byFolded.find(f);
-        if (it == byFolded.end()) {
-            it = byFolded.insert(f, {f, 0, -1, {}});
-            order.append(f);
+        QString f = folded(v);
+        size_t at = candidates.size();
+        if (filled > kFewValues)
+            at = index.value(f, at);
+        else
+            for (size_t k = 0; k < candidates.size() && at == candidates.size(); ++k)
+                if (candidates[k].folded == f)
+                    at = k;
+        if (at == candidates.size()) {
+            if (filled > kFewValues)
+                index.insert(f, at);
+            candidates.push_back({std::move(f), 0, -1, {}});
         }
-        ++it->shared;
-        it->latest = i;
-        auto s = std::find_if(it->spellings.begin(), it->spellings.end(), [&v](const Spelling &x) { return x.text == v; });
-        if (s == it->spellings.end())
-            s = it->spellings.insert(it->spellings.end(), {v, 0, accentsIn(v), -1});
+        Candidate &c = candidates[at];
+        ++c.shared;
+        c.latest = i;
+        auto s = std::find_if(c.spellings.begin(), c.spellings.end(), [&v](const Spelling &x) { return x.text == v; });
+        if (s == c.spellings.end())
+            s = c.spellings.insert(c.spellings.end(), {v, 0, accentsIn(v), -1});
         ++s->written;
         s->latest = i;
     }
     const Candidate *chosen = nullptr;
-    for (const QString &f : order) {
-        const Candidate &c = byFolded[f];
+    for (const Candidate &c : candidates) {
         if (!chosen || c.shared > chosen->shared
             || (c.shared == chosen->shared
                 && (c.folded.size() > chosen->folded.size()

@@ -148,6 +148,11 @@ private slots:
             << u"Müller-Lüdenscheidt"_qs;
         QTest::newRow("one each: the accented spelling, not the latest")
             << QStringList{u"Lefèvre"_qs, u"Lefevre"_qs} << u"Lefèvre"_qs;
+        QTest::newRow("a large group counts alike")
+            << QStringList{u"Garsanares Louela"_qs, u"GARSANARES"_qs, u"Garsanares"_qs, u"Garsanáres"_qs,
+                           u"Garsanares Louela"_qs, u"Garsanáres"_qs, u"Garsanares"_qs, u"Garsanáres"_qs,
+                           u"Garsanares Louela"_qs, u"Garsanares Louela"_qs}
+            << u"Garsanáres"_qs;
         QTest::newRow("written as often and as full: the latest")
             << QStringList{u"Ruiz"_qs, u"RUIZ"_qs} << u"RUIZ"_qs;
     }
