@@ -58,7 +58,7 @@ constexpr qint64 kRekeySliceNs = 8'000'000;
 constexpr int kStartLanguage = 1;
 // Rows named one by one when a list had rows that could not be used.
 constexpr int kRejectionsShown = 20;
-constexpr int kGiveRoles = 420;  // say what each column holds
+constexpr int kGiveRoles = 423;  // say what each column holds
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "i18n/Catalogue.h"
 #include "i18n/ListTexts.h"
 #include "lists/ListProblem.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/Messages.h"
@@ -439,6 +440,7 @@ void TfrmListDupes::formClusters(int focus)
 
 void TfrmListDupes::showClusters(const std::function<void()> &change, int focus)
 {
+    const ui::BusyCursor busy;
     const auto text = [this](int key) { return CatalogueText(m_language, key); };
     const QLocale locale = localeOf(m_language);
     // The place in the results survives a re-forming: the same contact, or
@@ -788,8 +790,10 @@ void TfrmListDupes::save(int titleKey, const std::function<QByteArray()> &bytes)
 {
     const QString title = CatalogueText(m_language, titleKey).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
     const QString path = askSavePath ? askSavePath(title) : QString();
-    if (!path.isEmpty())
-        dedupe::writeWhole(path, bytes());
+    if (path.isEmpty())
+        return;
+    const ui::BusyCursor busy;
+    dedupe::writeWhole(path, bytes());
 }
 
 void TfrmListDupes::btnSaveListClick()

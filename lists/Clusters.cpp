@@ -25,14 +25,15 @@ namespace {
 
 constexpr qint64 kEnoughPerMember = 3;
 
+// Each group a ring of its members (next[]), so a join is two swaps and
+// forming the groups allocates nothing per contact.
 struct Groups {
-    std::vector<int> parent;
-    std::vector<std::vector<int>> members;
-    explicit Groups(int n) : parent(static_cast<size_t>(n)), members(static_cast<size_t>(n))
+    std::vector<int> parent, next, size;
+    explicit Groups(int n)
+        : parent(static_cast<size_t>(n)), next(static_cast<size_t>(n)), size(static_cast<size_t>(n), 1)
     {
         std::iota(parent.begin(), parent.end(), 0);
-        for (int i = 0; i < n; ++i)
-            members[size_t(i)] = {i};
+        std::iota(next.begin(), next.end(), 0);
     }
     int find(int x)
     {
@@ -43,28 +44,45 @@ struct Groups {
     void join(int into, int from)
     {
         parent[size_t(from)] = into;
-        auto &m = members[size_t(into)];
-        m.insert(m.end(), members[size_t(from)].begin(), members[size_t(from)].end());
-        std::vector<int>().swap(members[size_t(from)]);
+        size[size_t(into)] += size[size_t(from)];
+        std::swap(next[size_t(into)], next[size_t(from)]);
     }
+    template <typename F>
+    void forEachMember(int root, F f) const
+    {
+        int m = root;
+        do {
+            f(m);
+            m = next[size_t(m)];
+        } while (m != root);
+    }
+};
+
+// A link as the joining reads it, apart from the pair's evidence: sorting
+// these small entries is several times faster than sorting pair indices
+// that reach into the pairs at every comparison.
+struct Link {
+    float probability;
+    int a, b, index;
 };
 
 // Each contact's other ends of the given pairs: contact c's are
 // other[start[c] .. start[c + 1]).
 struct Neighbours {
     std::vector<int> start, other;
-    Neighbours(int count, const QList<ScoredPair> &pairs, const std::vector<int> &chosen)
-        : start(static_cast<size_t>(count) + 1, 0), other(chosen.size() * 2)
+    template <typename Ends>
+    Neighbours(int count, const std::vector<Ends> &ends)
+        : start(static_cast<size_t>(count) + 1, 0), other(ends.size() * 2)
     {
-        for (int i : chosen) {
-            ++start[size_t(pairs[i].a) + 1];
-            ++start[size_t(pairs[i].b) + 1];
+        for (const Ends &e : ends) {
+            ++start[size_t(e.a) + 1];
+            ++start[size_t(e.b) + 1];
         }
         std::partial_sum(start.begin(), start.end(), start.begin());
         std::vector<int> fill(start.begin(), start.end() - 1);
-        for (int i : chosen) {
-            other[size_t(fill[size_t(pairs[i].a)]++)] = pairs[i].b;
-            other[size_t(fill[size_t(pairs[i].b)]++)] = pairs[i].a;
+        for (const Ends &e : ends) {
+            other[size_t(fill[size_t(e.a)]++)] = e.b;
+            other[size_t(fill[size_t(e.b)]++)] = e.a;
         }
     }
 };
@@ -73,62 +91,67 @@ struct Neighbours {
 
 QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double threshold, const Decisions &decisions)
 {
-    std::vector<int> links;
+    std::vector<Link> links;
+    // Pairs the search held apart, as neighbour lists: a hostile list may hold
+    // one for every pair compared.
+    std::vector<Link> held;
     for (int i = 0; i < int(pairs.size()); ++i) {
         const ScoredPair &p = pairs[i];
-        if (p.probability < threshold || p.a < 0 || p.b < 0 || p.a >= count || p.b >= count || p.a == p.b)
+        if (p.a < 0 || p.b < 0 || p.a >= count || p.b >= count || p.a == p.b)
             continue;
-        if (decisions.takenOut.contains(p.a) || decisions.takenOut.contains(p.b))
+        if (p.heldApart) {
+            held.push_back({p.probability, p.a, p.b, i});
             continue;
-        if (p.heldApart || decisions.differentPeople.contains({std::min(p.a, p.b), std::max(p.a, p.b)}))
+        }
+        if (!(p.probability >= threshold) || decisions.takenOut.contains(p.a) || decisions.takenOut.contains(p.b))
             continue;
-        links.push_back(i);
+        if (decisions.differentPeople.contains({std::min(p.a, p.b), std::max(p.a, p.b)}))
+            continue;
+        links.push_back({p.probability, p.a, p.b, i});
     }
-    std::stable_sort(links.begin(), links.end(),
-                     [&](int x, int y) { return pairs[x].probability > pairs[y].probability; });
+    // Strongest first; equals in the pairs' order.
+    std::sort(links.begin(), links.end(), [](const Link &x, const Link &y) {
+        return x.probability != y.probability ? x.probability > y.probability : x.index < y.index;
+    });
 
     // Each contact's linked neighbours, to count the links between two groups.
-    const Neighbours linked(count, pairs, links);
+    const Neighbours linked(count, links);
     QHash<int, QList<int>> different;
     for (const auto &d : decisions.differentPeople) {
         different[d.first].append(d.second);
         different[d.second].append(d.first);
     }
-    // Pairs the search held apart, as neighbour lists: a hostile list may hold
-    // one for every pair compared.
-    std::vector<int> held;
-    for (int i = 0; i < int(pairs.size()); ++i) {
-        const ScoredPair &p = pairs[i];
-        if (p.heldApart && p.a >= 0 && p.b >= 0 && p.a < count && p.b < count && p.a != p.b)
-            held.push_back(i);
-    }
-    const Neighbours apartFrom(count, pairs, held);
+    const Neighbours apartFrom(count, held);
 
     Groups groups(count);
     std::vector<float> weakest(static_cast<size_t>(count), 1.f);
     std::unordered_map<std::uint64_t, qint64> refused;  // group pairs that failed, at their joint size then
-    for (int l : links) {
-        int ra = groups.find(pairs[l].a), rb = groups.find(pairs[l].b);
+    for (const Link &l : links) {
+        int ra = groups.find(l.a), rb = groups.find(l.b);
         if (ra == rb)
             continue;
-        if (groups.members[size_t(ra)].size() < groups.members[size_t(rb)].size())
+        if (groups.size[size_t(ra)] < groups.size[size_t(rb)])
             std::swap(ra, rb);  // rb is the smaller
-        const qint64 sa = qint64(groups.members[size_t(ra)].size()), sb = qint64(groups.members[size_t(rb)].size());
+        const qint64 sa = groups.size[size_t(ra)], sb = groups.size[size_t(rb)];
         const std::uint64_t tried = std::uint64_t(std::min(ra, rb)) << 32 | std::uint32_t(std::max(ra, rb));
         if (const auto it = refused.find(tried); it != refused.end() && it->second == sa + sb)
             continue;
         bool apart = false;
-        for (int m : groups.members[size_t(rb)]) {
-            for (int other : different.value(m))
-                apart = apart || groups.find(other) == ra;
+        groups.forEachMember(rb, [&](int m) {
+            if (apart)
+                return;
+            if (const auto d = different.constFind(m); d != different.constEnd())
+                for (int other : *d)
+                    apart = apart || groups.find(other) == ra;
             for (int k = apartFrom.start[size_t(m)]; k < apartFrom.start[size_t(m) + 1] && !apart; ++k)
                 apart = groups.find(apartFrom.other[size_t(k)]) == ra;
-        }
+        });
         if (!apart && sb >= 2) {
             qint64 cross = 0;
-            for (int m : groups.members[size_t(rb)])
+            groups.forEachMember(rb, [&](int m) {
                 for (int k = linked.start[size_t(m)]; k < linked.start[size_t(m) + 1]; ++k)
                     cross += groups.find(linked.other[size_t(k)]) == ra;
+            });
             const qint64 needed = std::min((sa * sb + 1) / 2, kEnoughPerMember * sb);
             apart = cross < needed;
         }
@@ -136,29 +159,28 @@ QList<Cluster> formClusters(int count, const QList<ScoredPair> &pairs, double th
             refused[tried] = sa + sb;
             continue;
         }
-        weakest[size_t(ra)] = std::min({weakest[size_t(ra)], weakest[size_t(rb)], pairs[l].probability});
+        weakest[size_t(ra)] = std::min({weakest[size_t(ra)], weakest[size_t(rb)], l.probability});
         groups.join(ra, rb);
     }
 
-    QHash<int, int> clusterOf;  // root -> index in result
+    std::vector<int> clusterOf(static_cast<size_t>(count), -1);  // root -> index in result
     QList<Cluster> clusters;
     for (int i = 0; i < count; ++i) {
         const int r = groups.find(i);
-        if (groups.members[size_t(r)].size() < 2 || clusterOf.contains(r))
+        if (groups.size[size_t(r)] < 2 || clusterOf[size_t(r)] >= 0)
             continue;
         Cluster c;
-        std::vector<int> m = groups.members[size_t(r)];
-        std::sort(m.begin(), m.end());
-        c.members = QList<int>(m.begin(), m.end());
+        c.members.reserve(groups.size[size_t(r)]);
+        groups.forEachMember(r, [&c](int m) { c.members.append(m); });
+        std::sort(c.members.begin(), c.members.end());
         c.probability = weakest[size_t(r)];
-        clusterOf.insert(r, int(clusters.size()));
-        clusters.append(c);
+        clusterOf[size_t(r)] = int(clusters.size());
+        clusters.append(std::move(c));
     }
-    for (int l : links) {
-        const int r = groups.find(pairs[l].a);
-        if (r == groups.find(pairs[l].b))
-            if (auto it = clusterOf.constFind(r); it != clusterOf.constEnd())
-                clusters[*it].links.append(l);
+    for (const Link &l : links) {
+        const int r = groups.find(l.a);
+        if (r == groups.find(l.b) && clusterOf[size_t(r)] >= 0)
+            clusters[clusterOf[size_t(r)]].links.append(l.index);
     }
     for (Cluster &c : clusters)
         std::sort(c.links.begin(), c.links.end());

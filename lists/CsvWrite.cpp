@@ -17,20 +17,32 @@ bool isPlainNumber(const QString &v)
 
 void appendValue(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = neutralised(text).toUtf8();
-    const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') || utf8.contains('\r')
-                       || (!utf8.isEmpty() && (utf8.front() == ' ' || utf8.back() == ' '));
-    if (!quote) {
-        out += utf8;
-        return;
+    const QString value = neutralised(text);
+    bool quote = !value.isEmpty() && (value.front() == u' ' || value.back() == u' ');
+    bool ascii = true;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            ascii = false;
+        else if (u == u',' || u == u'"' || u == u'\n' || u == u'\r')
+            quote = true;
     }
-    out += '"';
-    for (char c : utf8) {
+    // Most values are plain ASCII: written as they are, without a UTF-8 copy.
+    const auto put = [&out](char c) {
         if (c == '"')
             out += '"';
         out += c;
-    }
-    out += '"';
+    };
+    if (quote)
+        out += '"';
+    if (ascii)
+        for (const QChar c : value)
+            put(char(c.unicode()));
+    else
+        for (const char c : value.toUtf8())
+            put(c);
+    if (quote)
+        out += '"';
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ QString languageCode(int language)
     return language >= 1 && language <= 5 ? QString::fromLatin1(kCodes[language]) : QString();
 }
 
-QStringList cells(const Columns &columns, const Record &r)
+// The record's values in the list's columns, appended to a row that has room
+// for them: a save builds a row per contact.
+void appendCells(QStringList &out, const Columns &columns, const Record &r)
 {
-    QStringList out;
     for (int s : columns.source) {
         if (s == kLanguageColumn)
             out.append(languageCode(r.language));
@@ -65,7 +66,6 @@ QStringList cells(const Columns &columns, const Record &r)
         else
             out.append(QString());
     }
-    return out;
 }
 
 QByteArray start(const QStringList &header)
@@ -131,10 +131,14 @@ QByteArray formatReport(const ListInput &list, const QList<ScoredPair> &pairs, c
             if (l >= 0 && l < pairs.size())
                 for (int end : {pairs[l].a, pairs[l].b})
                     best[end] = std::max(best.value(end), pairs[l].probability);
+        QStringList row;
+        row.reserve(3 + columns.source.size());
         for (int member : clusters[c].members) {
             const Record &r = list.records[member];
-            csv::appendRow(out, QStringList{QString::number(c + 1), r.id, QString::number(double(best.value(member)), 'f', 4)}
-                                    + cells(columns, r));
+            row.clear();
+            row << QString::number(c + 1) << r.id << QString::number(double(best.value(member)), 'f', 4);
+            appendCells(row, columns, r);
+            csv::appendRow(out, row);
         }
     }
     return out;
@@ -150,14 +154,22 @@ QByteArray formatDeduplicated(const ListInput &list, const QList<Cluster> &clust
         for (int m : clusters[c].members)
             if (m >= 0 && m < clusterOf.size())
                 clusterOf[m] = int(c);
+    QStringList row;
+    row.reserve(columns.source.size() + 1);
     for (qsizetype i = 0; i < list.records.size(); ++i) {
         const int c = clusterOf[i];
+        if (c >= 0 && clusters[c].members.front() != i)
+            continue;
+        row.clear();
         if (c < 0) {
-            csv::appendRow(out, cells(columns, list.records[i]) + QStringList{QString()});
-        } else if (clusters[c].members.front() == i) {
+            appendCells(row, columns, list.records[i]);
+            row.append(QString());
+        } else {
             const Record golden = goldenRecord(list, clusters[c]);
-            csv::appendRow(out, cells(columns, golden) + QStringList{golden.id});
+            appendCells(row, columns, golden);
+            row.append(golden.id);
         }
+        csv::appendRow(out, row);
     }
     return out;
 }

@@ -2,7 +2,6 @@
 
 #include "LocalisedFileModel.h"
 #include "i18n/Catalogue.h"
-#include "i18n/LanguageLocale.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +37,7 @@ QString askOpenCsvPath(QWidget *parent, int language, const QString &title)
 {
     QFileDialog dialog(parent, title, dialogStartFolder(), filters(language, true));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new LocalisedFileModel(languageLocale(language), &dialog));
+    dialog.setProxyModel(new LocalisedFileModel(language, &dialog));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -54,7 +53,7 @@ QString askSaveCsvPath(QWidget *parent, int language, const QString &title)
     // the file that will really be written.
     QFileDialog dialog(parent, title, dialogStartFolder(), filters(language, false));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new LocalisedFileModel(languageLocale(language), &dialog));
+    dialog.setProxyModel(new LocalisedFileModel(language, &dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("csv"));

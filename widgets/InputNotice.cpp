@@ -3,6 +3,7 @@
 #include "core/EngineFold.h"
 #include "core/ProgramState.h"
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,9 +12,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QTabBar>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -28,6 +33,10 @@ constexpr char kNoticeShown[] = "tarnwickNoticeShown";
 constexpr char kUnreadable[] = "tarnwickUnreadable";
 constexpr char kBalloonName[] = "inputNotice";
 constexpr int kEngineNoticeKey = 163;
+constexpr int kEngineNoticeManyKey = 420;
+constexpr int kMoreSignsKey = 421;
+// Signs named one by one; a paste of more says how many others.
+constexpr qsizetype kSignsNamed = 12;
 constexpr int kMaxWidth = 320;
 constexpr int kGap = 2;
 constexpr int kShownMs = 10000;
@@ -113,7 +122,8 @@ private:
             const bool control = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||
                                  qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
                                  qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractSlider *>(w) ||
-                                 qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+                                 qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+                                 qobject_cast<const QTabBar *>(w);
             if (control && w->isVisible() && w->window() == window)
                 rects.append(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
         }
@@ -130,6 +140,49 @@ Balloon *balloonOf(const QWidget *window, bool create)
     if (!balloon && create)
         balloon = new Balloon(const_cast<QWidget *>(window));
     return balloon;
+}
+
+// The signs of `text` the engine leaves out, each once, as the user sees
+// them: a flag, a family or a thumb with its skin tone is one sign, though
+// made of several characters.
+QStringList signsLeftOut(const QString &text, const QString &dropped)
+{
+    QSet<char32_t> left;
+    for (char32_t c : QStringView(dropped).toUcs4())
+        left.insert(c);
+    // Two regional indicators are one flag; Qt's grapheme rules may part them.
+    const auto isIndicator = [](QStringView s) {
+        const QList<uint> points = s.toUcs4();
+        return points.size() == 1 && points.front() >= 0x1F1E6 && points.front() <= 0x1F1FF;
+    };
+    QStringList signs;
+    QTextBoundaryFinder bounds(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = bounds.toNextBoundary(); to > from; from = to, to = bounds.toNextBoundary()) {
+        if (isIndicator(QStringView(text).mid(from, to - from))) {
+            QTextBoundaryFinder next(bounds);
+            const qsizetype after = next.toNextBoundary();
+            if (after > to && isIndicator(QStringView(text).mid(to, after - to)))
+                to = bounds.toNextBoundary();
+        }
+        const QString sign = text.mid(from, to - from);
+        const QList<uint> points = sign.toUcs4();
+        if (std::any_of(points.begin(), points.end(), [&left](uint c) { return left.contains(char32_t(c)); })
+            && !signs.contains(sign))
+            signs.append(sign);
+    }
+    return signs;
+}
+
+QString engineNotice(int language, QStringList signs)
+{
+    if (signs.size() == 1)
+        return CatalogueText(language, kEngineNoticeKey).arg(signs.front());
+    if (signs.size() > kSignsNamed) {
+        const qsizetype more = signs.size() - kSignsNamed;
+        signs.resize(kSignsNamed);
+        signs.append(CatalogueText(language, kMoreSignsKey).arg(more));
+    }
+    return CatalogueText(language, kEngineNoticeManyKey).arg(languageLocale(language).createSeparatedList(signs));
 }
 
 }  // namespace
@@ -171,7 +224,7 @@ void watchEngineText(QLineEdit *field)
         if (unreadable.isEmpty())
             clearInputNotice(field);
         else
-            showInputNotice(field, CatalogueText(CurrentLanguage, kEngineNoticeKey).arg(unreadable));
+            showInputNotice(field, engineNotice(CurrentLanguage, signsLeftOut(text, unreadable)));
     });
 }
 

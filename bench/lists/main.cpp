@@ -26,7 +26,11 @@
 #include "widgets/TAdvStringGrid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeView>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -199,19 +203,65 @@ double resultWindow(CapturePage &page)
         // The library's share of it: the same clusters formed alone.
         QElapsedTimer library;
         library.start();
-        const qsizetype formedAlone = dedupe::formClusters(int(dialog->list().records.size()), dialog->result().pairs,
-                                                           percent / 100.0, dialog->decisions())
-                                          .size();
-        const double libraryMs = msSince(library);
+        const double libraryCpu = cpuMs();
+        const QList<dedupe::Cluster> formed = dedupe::formClusters(int(dialog->list().records.size()),
+                                                                   dialog->result().pairs, percent / 100.0,
+                                                                   dialog->decisions());
+        const double libraryMs = msSince(library), libraryCpuMs = cpuMs() - libraryCpu;
+        const qsizetype formedAlone = formed.size();
+        // The groups' fingerprint, to see a faster forming give the same groups.
+        size_t print = 0;
+        for (const dedupe::Cluster &c : formed)
+            print = print * 1000003u ^ qHashRange(c.members.begin(), c.members.end()) ^ qHashRange(c.links.begin(), c.links.end()) * 31u;
         QElapsedTimer moved;
         moved.start();
+        const double movedCpu = cpuMs();
         number->setValue(percent);
-        const double formed = msSince(moved);
+        const double shownMs = msSince(moved);
         QApplication::processEvents();
+        const double movedCpuMs = cpuMs() - movedCpu;
         std::printf("threshold moved to %.0f %%: %lld clusters shown after %.0f ms, painted after %.0f ms "
-                    "(target < 500 ms); of it forming %lld clusters in the library %.0f ms\n",
-                    percent, static_cast<long long>(dialog->clusters().size()), formed, msSince(moved),
-                    static_cast<long long>(formedAlone), libraryMs);
+                    "(target < 500 ms; CPU %.0f ms); of it forming %lld clusters in the library %.0f ms (CPU %.0f ms) "
+                    "(fingerprint %zx, %lld pairs)\n",
+                    percent, static_cast<long long>(dialog->clusters().size()), shownMs, msSince(moved), movedCpuMs,
+                    static_cast<long long>(formedAlone), libraryMs, libraryCpuMs, print,
+                    static_cast<long long>(dialog->result().pairs.size()));
+    }
+    // Where a move's time goes in the view: the group rows spanned and the
+    // tree laid out again, on the groups now shown.
+    QTreeView *tree = dialog->tvClusters();
+    QElapsedTimer spanned;
+    spanned.start();
+    for (int c = 0; c < tree->model()->rowCount(); ++c)
+        tree->setFirstColumnSpanned(c, {}, true);
+    const double spanMs = msSince(spanned);
+    QElapsedTimer expanded;
+    expanded.start();
+    tree->expandAll();
+    std::printf("of a move in the view: spanning the group rows %.0f ms, expanding and laying out the tree %.0f ms\n",
+                spanMs, msSince(expanded));
+    // The saves' share of formatting, then both as the buttons make them,
+    // each file written whole and synced.
+    QElapsedTimer formatted;
+    formatted.start();
+    double cpu = cpuMs();
+    const qsizetype listBytes = dedupe::formatDeduplicated(dialog->list(), dialog->clusters()).size();
+    const double listMs = msSince(formatted), listCpuMs = cpuMs() - cpu;
+    formatted.restart();
+    cpu = cpuMs();
+    const qsizetype reportBytes = dedupe::formatReport(dialog->list(), dialog->result().pairs, dialog->clusters()).size();
+    std::printf("formatted alone: de-duplicated list %.0f MB in %.0f ms (CPU %.0f ms), report %.0f MB in %.0f ms "
+                "(CPU %.0f ms)\n",
+                double(listBytes) / 1e6, listMs, listCpuMs, double(reportBytes) / 1e6, msSince(formatted),
+                cpuMs() - cpu);
+    const QString saved = QDir::temp().filePath(QStringLiteral("list_bench_saved.csv"));
+    dialog->askSavePath = [&saved](const QString &) { return saved; };
+    for (const char *button : {"btnSaveList", "btnSave"}) {
+        QElapsedTimer save;
+        save.start();
+        dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        std::printf("%s: %.0f MB written in %.0f ms\n", button, double(QFileInfo(saved).size()) / 1e6, msSince(save));
+        QFile::remove(saved);
     }
     // The window's own share of opening: a finished search's result shown.
     dedupe::ListInput list = dialog->list();

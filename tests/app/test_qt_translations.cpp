@@ -10,8 +10,11 @@
 #include "widgets/FileDialogs.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +29,46 @@ using namespace tarnwick::testing;
 namespace {
 
 QString cancelText(const QDialogButtonBox &box) { return box.button(QDialogButtonBox::Cancel)->text(); }
+
+// Every word an open dialog shows or says on hovering: labels, buttons, tips,
+// its menus, the views' headers, the sidebar and each entry's type, with
+// mnemonics dropped.
+QSet<QString> dialogWords(QFileDialog *dialog)
+{
+    QSet<QString> words;
+    const auto add = [&words](QString text) {
+        text.remove(QLatin1Char('&'));
+        if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+            words.insert(text);
+    };
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        add(w->toolTip());
+        add(w->whatsThis());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            add(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            add(button->text());
+        for (QAction *action : w->actions())
+            add(action->text());
+    }
+    for (QAction *action : dialog->findChildren<QAction *>())
+        add(action->text());
+    for (const char *name : {"treeView", "listView", "sidebar"}) {
+        auto *view = dialog->findChild<QAbstractItemView *>(QLatin1String(name));
+        if (!view)
+            continue;
+        const QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int c = 0; c < model->columnCount(root); ++c)
+            add(model->headerData(c, Qt::Horizontal).toString());
+        for (int row = 0; row < model->rowCount(root); ++row)
+            for (int c = 0; c < model->columnCount(root); ++c) {
+                add(model->index(row, c, root).data().toString());
+                add(model->index(row, c, root).data(Qt::ToolTipRole).toString());
+            }
+    }
+    return words;
+}
 
 }  // namespace
 
@@ -67,6 +110,71 @@ private slots:
             QCOMPARE(QLocale().language(), languageLocale(c.language).language());
         }
         QVERIFY(wf.boxes.isEmpty());
+    }
+
+    // The file dialogs in the four other languages hold no English word Qt's
+    // own translations leave: a folder's type, tips and menu entries included.
+    void fileDialogsHoldNoEnglishWord()
+    {
+        WorkingFolder wf;
+        wf.writeProgramFiles(scoreRecord("a", "b", "Name"));
+        QVERIFY(QDir(wf.path({})).mkdir(QStringLiteral("adir")));
+        writeRaw(wf.path(QStringLiteral("list.csv")), "First name\nAnna\n");
+        writeRaw(wf.path(QStringLiteral("notes.txt")), "x");
+        FakeEngine engine;
+        TForm1 form(engine);
+        form.show();
+        form.FormActivate();
+        const auto shown = [&](int language, bool save) {
+            QTest::mouseClick(form.languagePage()->button(language), Qt::LeftButton);
+            QSet<QString> words;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->setDirectory(wf.path({}));
+                dialog->setViewMode(QFileDialog::Detail);
+                auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+                // The folder and the list; the open dialog also lists the text file.
+                QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), save ? 2 : 3);
+                words = dialogWords(dialog);
+                dialog->reject();
+            });
+            const QString title = QStringLiteral("T");
+            if (save)
+                ui::askSaveCsvPath(&form, language, title);
+            else
+                ui::askOpenCsvPath(&form, language, title);
+            return words;
+        };
+        // Words that are the same in English and the language.
+        const QHash<int, QSet<QString>> alike = {
+            {2, {QStringLiteral("Type")}},
+            {3, {QStringLiteral("Name"), QStringLiteral("Computer")}},
+            {4, {QStringLiteral("Computer")}},
+            {5, {}},
+        };
+        for (bool save : {false, true}) {
+            const QSet<QString> english = shown(1, save);
+            QVERIFY(english.contains(QStringLiteral("Folder")));
+            for (int language = 2; language <= 5; ++language) {
+                QSet<QString> left = shown(language, save) & english;
+                left -= alike.value(language);
+                // Names of files and folders, paths, and sizes as the language
+                // writes them ("16 bytes" in Spanish too) are no English words.
+                for (const QString &own : {QStringLiteral("adir"), QStringLiteral("list.csv"), QStringLiteral("notes.txt"),
+                                           QDir(wf.path({})).dirName(), QDir::home().dirName()})
+                    left.remove(own);
+                for (const char *file : {"list.csv", "notes.txt"})
+                    left.remove(languageLocale(language).formattedDataSize(QFileInfo(wf.path(QLatin1String(file))).size()));
+                QStringList words(left.begin(), left.end());
+                words.removeIf([](const QString &w) { return w.contains(u'/'); });
+                words.sort();
+                QVERIFY2(words.isEmpty(), qPrintable(QStringLiteral("language %1, %2 dialog: %3")
+                                                          .arg(language)
+                                                          .arg(save ? u"save"_qs : u"open"_qs, words.join(u" | "_qs))));
+            }
+        }
+        QTest::mouseClick(form.languagePage()->button(1), Qt::LeftButton);
     }
 
     // The save dialog of a report in French: its buttons, and the question it

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(p.wf.boxes.size(), 1);
         QVERIFY(p.wf.boxes[0].text.startsWith(CatalogueText(1, 172)));
-        QVERIFY(p.wf.boxes[0].text.endsWith(CatalogueText(1, 420)));
+        QVERIFY(p.wf.boxes[0].text.endsWith(CatalogueText(1, 423)));
         QCOMPARE(p.page->openedList().fileName, QStringLiteral("codes.csv"));
         QCOMPARE(roleOf(p, 0), ColumnRole::Surname);
         QCOMPARE(p.page->openedList().roles[0].source, RoleSource::User);

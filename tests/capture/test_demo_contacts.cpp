@@ -12,10 +12,14 @@
 #include "capture/ContactGrid.h"
 #include "engine/VeskorEngine.h"
 #include "i18n/Catalogue.h"
+#include "i18n/LanguageLocale.h"
+#include "widgets/InputNotice.h"
 #include "widgets/Messages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTabBar>
 #include <QToolButton>
 
 using namespace tarnwick;
@@ -156,6 +160,33 @@ private slots:
         QTest::keySequence(p.field("txtFirstName"), QKeySequence::Paste);
         QCOMPARE(p.field("txtFirstName")->text(), QStringLiteral("Lukasz \U0001F600"));
         QCOMPARE(p.field("txtFirstName")->toolTip(), CatalogueText(1, 163).arg(QStringLiteral("\U0001F600")));
+
+        // Several at once are each named once, as the user sees them: a
+        // family, a flag, a thumb with its skin tone are one sign each. The
+        // balloon covers none of the window's controls, the page tabs included.
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString flag = QStringLiteral("\U0001F1EB\U0001F1F7");
+        const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD");
+        const QString star = QStringLiteral("\u2605");
+        const QString pasted = family + flag + QLatin1Char(' ') + star + thumb + star + QStringLiteral(" Ana");
+        for (int language : {1, 2}) {
+            CurrentLanguage = language;
+            p.field("txtFirstName")->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(p.field("txtFirstName"), QKeySequence::Paste);
+            const QString named = CatalogueText(language, 420).arg(
+                languageLocale(language).createSeparatedList({family, flag, star, thumb}));
+            QCOMPARE(p.field("txtFirstName")->toolTip(), named);
+            const auto *notice = qobject_cast<const QLabel *>(ui::shownInputNotice(p.form));
+            QVERIFY(notice);
+            QCOMPARE(notice->text(), named);
+            for (const QWidget *control : p.form->findChildren<QWidget *>())
+                if (control->isVisible() && (qobject_cast<const QTabBar *>(control) || qobject_cast<const QLineEdit *>(control)
+                                             || qobject_cast<const QAbstractButton *>(control)))
+                    QVERIFY2(!notice->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())),
+                             qPrintable(control->objectName()));
+        }
+        CurrentLanguage = 1;
     }
 
     // An address book export: whole names, one row saved in Windows-1252 in a

@@ -363,12 +363,19 @@ private slots:
         QCOMPARE(slider->value(), 50);
         QCOMPARE(d.threshold(), dedupe::kDefaultThreshold);
 
-        // The chosen contact stays chosen while its group is re-formed around it.
+        // The chosen contact stays chosen while its group is re-formed around
+        // it, under the wait cursor, which goes once the groups are shown.
         QTreeView *tree = d.tvClusters();
         clickMember(tree, QStringLiteral("64"));
+        QList<int> cursors;
+        connect(tree->model(), &QAbstractItemModel::modelReset, &d, [&cursors] {
+            cursors.append(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+        });
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_PageUp);
         QCOMPARE(d.threshold(), 0.55);
+        QCOMPARE(cursors, QList<int>{Qt::WaitCursor});
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("64"));
         QCOMPARE(tree->currentIndex(), memberIndex(tree, QStringLiteral("64")));
 
@@ -673,8 +680,15 @@ private slots:
         QVERIFY(clean[0].contains("Merged IDs"));
         QCOMPARE(clean.size(), 1 + kPeopleCount - merged);
 
+        // A save that fails says so, with the ordinary cursor back.
+        QVERIFY(p.wf.boxes.isEmpty());
+        target = p.wf.path(QStringLiteral("no such folder/report.csv"));
+        QTest::mouseClick(child<QPushButton>(&d, "btnSave"), Qt::LeftButton);
+        QCOMPARE(p.wf.boxes.size(), 1);
+        QVERIFY(!QApplication::overrideCursor());
+
         // Read back as a list of its own, it has nothing left to merge of what was merged.
-        SearchedList again(target);
+        SearchedList again(p.wf.path(QStringLiteral("clean.csv")));
         QCOMPARE(again.page->sgDemo()->rowCount(), 2 + kPeopleCount - int(merged));
 
         target = p.wf.path(QStringLiteral("report.csv"));

@@ -124,6 +124,56 @@ private slots:
         QCOMPARE(g.language, 1);
     }
 
+    // The surname a golden row takes from the members' surnames (list order):
+    // values counted as the comparison reads them, then the form most wrote.
+    void goldenSpelling_data()
+    {
+        QTest::addColumn<QStringList>("surnames");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("accented form of the longer name written by two, plain by one")
+            << QStringList{u"Garsanáres Louela"_qs, u"Garsanares"_qs, u"Garsanáres Louela"_qs, u"Garsanares"_qs,
+                           u"Garsanares Louela"_qs}
+            << u"Garsanáres Louela"_qs;
+        QTest::newRow("two spellings of one name outnumber a longer one")
+            << QStringList{u"Garsanares"_qs, u"Garsanáres"_qs, u"Garsanares Louela"_qs, u"Garsanares"_qs,
+                           u"Garsanáres"_qs}
+            << u"Garsanáres"_qs;
+        QTest::newRow("case and spacing count as one value, the form most wrote")
+            << QStringList{u"DE LA  FUENTE"_qs, u"de la Fuente"_qs, u"De la Fuente"_qs, u"Fuentes"_qs,
+                           u"De la Fuente"_qs}
+            << u"De la Fuente"_qs;
+        QTest::newRow("a hyphen reads as a space")
+            << QStringList{u"Müller-Lüdenscheidt"_qs, u"Muller Ludenscheidt"_qs, u"Müller-Lüdenscheidt"_qs,
+                           u"Brandt"_qs}
+            << u"Müller-Lüdenscheidt"_qs;
+        QTest::newRow("one each: the accented spelling, not the latest")
+            << QStringList{u"Lefèvre"_qs, u"Lefevre"_qs} << u"Lefèvre"_qs;
+        QTest::newRow("a large group counts alike")
+            << QStringList{u"Garsanares Louela"_qs, u"GARSANARES"_qs, u"Garsanares"_qs, u"Garsanáres"_qs,
+                           u"Garsanares Louela"_qs, u"Garsanáres"_qs, u"Garsanares"_qs, u"Garsanáres"_qs,
+                           u"Garsanares Louela"_qs, u"Garsanares Louela"_qs}
+            << u"Garsanáres"_qs;
+        QTest::newRow("written as often and as full: the latest")
+            << QStringList{u"Ruiz"_qs, u"RUIZ"_qs} << u"RUIZ"_qs;
+    }
+
+    void goldenSpelling()
+    {
+        QFETCH(QStringList, surnames);
+        QFETCH(QString, golden);
+        ListInput in;
+        Cluster c;
+        for (const QString &s : surnames) {
+            Record r;
+            r.id = QString::number(in.records.size() + 1);
+            r.fields[1] = u"Ana"_qs;
+            r.fields[2] = s;
+            c.members.append(int(in.records.size()));
+            in.records.append(r);
+        }
+        QCOMPARE(dedupe::goldenRecord(in, c).fields[2], golden);
+    }
+
     void reportAndDeduplicatedListReadBack()
     {
         const ListInput in = input();
