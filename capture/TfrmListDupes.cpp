@@ -90,6 +90,8 @@ TfrmListDupes::~TfrmListDupes()
 {
     stopSearch();
     // The model reads the list held here; the views outlive these members.
+    // Nothing is shown again while the window goes.
+    disconnect(m_tree->selectionModel(), nullptr, this, nullptr);
     m_model->clear();
 }
 
@@ -498,16 +500,18 @@ void TfrmListDupes::showClusters(const std::function<void()> &change, int focus)
     fillPairs();
 }
 
+// -1 also for an index the model no longer answers for (while it lets go of
+// its list), not the 0 an empty value would read as: that is a contact.
 int TfrmListDupes::currentMember() const
 {
-    const QModelIndex current = m_tree->currentIndex();
-    return current.isValid() ? current.data(ClusterModel::MemberRole).toInt() : -1;
+    const QVariant member = m_tree->currentIndex().data(ClusterModel::MemberRole);
+    return member.isValid() ? member.toInt() : -1;
 }
 
 int TfrmListDupes::currentCluster() const
 {
-    const QModelIndex current = m_tree->currentIndex();
-    return current.isValid() ? current.data(ClusterModel::ClusterRole).toInt() : -1;
+    const QVariant cluster = m_tree->currentIndex().data(ClusterModel::ClusterRole);
+    return cluster.isValid() ? cluster.toInt() : -1;
 }
 
 int TfrmListDupes::currentPair() const
