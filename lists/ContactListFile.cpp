@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -279,13 +281,15 @@ void prepareText(QByteArrayView bytes, ListText &text)
     text.bytes = bytes;
 }
 
+qint64 toMegabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
+
 QByteArray readListFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ListProblem(ListCannotRead, {path});
-    if (file.size() > kMaxContactListBytes)
-        throw ListProblem(ListTooLarge, {kMaxContactListBytes / (1024 * 1024)});
+    if (const qint64 needed = listMemoryNeeded(file.size()), free = memoryAvailable(); needed > free)
+        throw ListProblem(ListNeedsMemory, {toMegabytes(needed), toMegabytes(free)});
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ListProblem(ListCannotRead, {path});
@@ -293,6 +297,41 @@ QByteArray readListFile(const QString &path)
 }
 
 }  // namespace
+
+qint64 listMemoryNeeded(qint64 fileBytes)
+{
+    // Fitted to the peak memory of whole searches of generated lists of
+    // 20,000 to 100,000 contacts (bench/lists/memory_estimate.sh): the
+    // program itself, what each contact holds (its values, keys, the pairs
+    // kept) in proportion to the list's bytes, and the blocked pairs, which
+    // grow as contacts^1.5. A row of a generated list is about 105 bytes.
+    constexpr double kBase = 72.0 * (1 << 20);
+    constexpr double kPerListByte = 17.0;
+    constexpr double kRowBytes = 100.0;
+    constexpr double kPairsPerContact15 = 0.09;  // blocked pairs / contacts^1.5
+    constexpr double kPerPair = 66.0;
+    const double contacts = double(std::max<qint64>(0, fileBytes)) / kRowBytes;
+    const double needed = kBase + kPerListByte * double(fileBytes)
+                          + kPerPair * kPairsPerContact15 * contacts * std::sqrt(contacts);
+    return needed >= double(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(needed);
+}
+
+qint64 memoryAvailable()
+{
+    bool ok = false;
+    const qint64 given = qgetenv("TARNWICK_MEMORY_AVAILABLE").toLongLong(&ok);
+    if (ok && given > 0)
+        return given;
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (info.open(QIODevice::ReadOnly))
+        while (!info.atEnd()) {
+            const QByteArray line = info.readLine();
+            if (line.startsWith("MemAvailable:"))
+                return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    // Nothing to tell: no list is refused for memory.
+    return std::numeric_limits<qint64>::max();
+}
 
 ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language, const ColumnRoleOverrides &given)
 {
@@ -313,15 +352,13 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
 
     // At most one row a line: reserving spares the list its growth copies.
     const qsizetype lineCount = std::max(bytes.count('\n'), bytes.count('\r'));
-    const qsizetype expected = std::min<qsizetype>(lineCount, kMaxContactListRows);
+    const qsizetype expected = lineCount;
     list.contacts.reserve(expected);
     list.languages.reserve(expected);
     list.lines.reserve(expected);
 
     bool haveHeader = false;
     qsizetype columnCount = 0;
-    int rows = 0;
-    bool tooMany = false;
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
     ForenameCount forenames;
@@ -334,10 +371,6 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
             columnCount = row.cells.size();
             keepHeader(list, row.cells, columns);
             return columns.any();
-        }
-        if (++rows > kMaxContactListRows) {
-            tooMany = true;
-            return false;
         }
         auto reject = [&](int reason, const QString &detail = {}, int count = 0) {
             list.rejected.append({row.line, reason, detail, count});
@@ -396,8 +429,6 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
     });
     if (!haveHeader || !columns.any())
         throw ListProblem(ListNoHeader);
-    if (tooMany)
-        throw ListProblem(ListTooManyRows, {kMaxContactListRows});
     if (columns.wholeName >= 0 && list.roles[columns.wholeName].source != RoleSource::User
         && readNamesAsCompanies(list, columns, forenames))
         list.roles[columns.wholeName] = {ColumnRole::Company, RoleSource::Values};
