@@ -170,11 +170,68 @@ std::vector<int> sortRanks(const PreparedList &l)
     return rank;
 }
 
-}  // namespace
+// Each contact's keys, sorted, with the fields each is made of: contact i's
+// are keys[start[i]] to keys[start[i + 1]].
+struct KeyTable {
+    std::vector<size_t> start;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+};
 
-std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress)
+KeyTable keyTable(const PreparedList &list)
 {
     const int n = int(list.contacts.size());
+    KeyTable t;
+    t.start.assign(static_cast<size_t>(n) + 1, 0);
+    std::vector<Entry> own;
+    for (int i = 0; i < n; ++i) {
+        own.clear();
+        contactKeys(list, i, own);
+        std::sort(own.begin(), own.end());
+        for (const Entry &e : own)
+            t.keys.push_back({e.key, kPassFields[e.pass]});
+        t.start[size_t(i) + 1] = t.keys.size();
+    }
+    return t;
+}
+
+// f(key, fields) for each key x and y share, in key order, until f returns false.
+template <class F>
+void sharedKeys(const KeyTable &t, int x, int y, F f)
+{
+    size_t i = t.start[size_t(x)], j = t.start[size_t(y)];
+    const size_t iEnd = t.start[size_t(x) + 1], jEnd = t.start[size_t(y) + 1];
+    while (i < iEnd && j < jEnd) {
+        if (t.keys[i].first < t.keys[j].first) {
+            ++i;
+        } else if (t.keys[j].first < t.keys[i].first) {
+            ++j;
+        } else {
+            if (!f(t.keys[i].first, t.keys[i].second))
+                return;
+            ++i;
+            ++j;
+        }
+    }
+}
+
+// The shard of a pair: by the first key its contacts share; every blocked
+// pair shares one (the key of the block that found it).
+int shardOf(const KeyTable &t, int x, int y, int shards)
+{
+    std::uint64_t owner = mix(std::uint64_t(x), std::uint64_t(y));
+    sharedKeys(t, x, y, [&](std::uint64_t key, std::uint32_t) {
+        owner = key;
+        return false;
+    });
+    return int(mix(owner, 0x5A4D) % std::uint64_t(shards));
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress, Shard shard)
+{
+    const int n = int(list.contacts.size());
+    const KeyTable ownKeys = shard.count > 1 ? keyTable(list) : KeyTable{};
     progress.stage = 1;
     std::vector<Entry> entries;
     entries.reserve(size_t(n) * 12);
@@ -216,6 +273,8 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
     auto addPair = [&](int thread, int a, int b) {
         if (a > b)
             std::swap(a, b);
+        if (shard.count > 1 && shardOf(ownKeys, a, b, shard.count) != shard.index)
+            return;
         const size_t bucket = size_t(qint64(a) * buckets / n);
         std::vector<std::uint64_t> &v = found[size_t(thread)][bucket];
         v.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
@@ -313,44 +372,23 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
 std::vector<std::uint32_t> learnableFields(const PreparedList &list, const std::vector<std::uint64_t> &pairs,
                                            int threads, Progress &progress)
 {
-    const int n = int(list.contacts.size());
-    // Each contact's keys, sorted, with the fields each is made of.
-    std::vector<size_t> start(static_cast<size_t>(n) + 1, 0);
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
-    std::vector<Entry> own;
-    for (int i = 0; i < n; ++i) {
-        own.clear();
-        contactKeys(list, i, own);
-        std::sort(own.begin(), own.end());
-        for (const Entry &e : own)
-            keys.push_back({e.key, kPassFields[e.pass]});
-        start[size_t(i) + 1] = keys.size();
-    }
+    const KeyTable table = keyTable(list);
     std::vector<std::uint32_t> learnable(pairs.size(), 0);
     constexpr std::uint32_t kAll = (1u << FieldCount) - 1;
     progress.total += qint64(pairs.size());
     if (!parallelChunks(threads, qint64(pairs.size()), 4096, progress, [&](qint64 b, qint64 e, int) {
             for (qint64 k = b; k < e; ++k) {
                 const int x = pairFirst(pairs[size_t(k)]), y = pairSecond(pairs[size_t(k)]);
-                size_t i = start[size_t(x)], j = start[size_t(y)];
-                const size_t iEnd = start[size_t(x) + 1], jEnd = start[size_t(y) + 1];
                 // A field may teach its m where a key not made of it brought
                 // the pair together; a pair sharing no key (a window's
                 // neighbours, every pair compared) was not chosen by any field.
                 std::uint32_t fields = 0;
                 bool shared = false;
-                while (i < iEnd && j < jEnd) {
-                    if (keys[i].first < keys[j].first) {
-                        ++i;
-                    } else if (keys[j].first < keys[i].first) {
-                        ++j;
-                    } else {
-                        shared = true;
-                        fields |= kAll & ~keys[i].second;
-                        ++i;
-                        ++j;
-                    }
-                }
+                sharedKeys(table, x, y, [&](std::uint64_t, std::uint32_t keyFields) {
+                    shared = true;
+                    fields |= kAll & ~keyFields;
+                    return true;
+                });
                 learnable[size_t(k)] = shared ? fields : kAll;
             }
         }))
