@@ -6,11 +6,13 @@
 #include "engine/Engine.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -281,6 +283,40 @@ void prepareText(QByteArrayView bytes, ListText &text)
     text.bytes = bytes;
 }
 
+// A list repeats its towns, counties, first names and post codes: each
+// column's values are held once and shared by the rows that repeat them. A
+// column whose values are mostly different (telephones, e-mails) stops being
+// pooled once that shows, so the pool never costs more than it saves.
+class ValuePool {
+public:
+    explicit ValuePool(qsizetype columns) : m_columns(size_t(columns)) {}
+    void share(qsizetype column, QString &value)
+    {
+        Column &c = m_columns[size_t(column)];
+        if (c.off || value.isEmpty())
+            return;
+        ++c.seen;
+        if (const auto it = c.values.constFind(value); it != c.values.constEnd()) {
+            value = *it;
+            return;
+        }
+        c.values.insert(value);
+        constexpr qint64 kTrial = 4096;
+        if (c.seen >= kTrial && 2 * qint64(c.values.size()) > c.seen) {
+            c.off = true;
+            c.values = {};
+        }
+    }
+
+private:
+    struct Column {
+        QSet<QString> values;
+        qint64 seen = 0;
+        bool off = false;
+    };
+    std::vector<Column> m_columns;
+};
+
 qint64 toMegabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
 QByteArray readListFile(const QString &path)
@@ -362,6 +398,7 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
     ForenameCount forenames;
+    ValuePool fieldPool(contact::kFieldCount), extraPool(columns.extras.size());
     csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
         anyUtf8 = anyUtf8 || row.utf8;
         anyWindows1252 = anyWindows1252 || row.windows1252;
@@ -420,6 +457,10 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
         extras.reserve(columns.extras.size());
         for (const int c : columns.extras)
             extras.append(c < row.cells.size() ? std::move(row.cells[c]) : QString());
+        for (int f = 0; f < contact::kFieldCount; ++f)
+            fieldPool.share(f, fields[f]);
+        for (qsizetype k = 0; k < extras.size(); ++k)
+            extraPool.share(k, extras[k]);
         list.contacts.append(std::move(fields));
         list.languages.append(rowLanguage);
         list.lines.append(row.line);

@@ -524,6 +524,18 @@ int readModel(const Options &o, dedupe::ModelFile &model, dedupe::ListIdentity &
     return Success;
 }
 
+// The search reads the list's input, which shares the values: the rows
+// as read need not be held beside it.
+void releaseRows(ContactList &file)
+{
+    file.contacts = {};
+    file.extras = {};
+    file.languages = {};
+    file.lines = {};
+    file.notices = {};
+    file.rejected = {};
+}
+
 int learnStage(Engine &engine, const Options &o, FILE *out, FILE *err)
 {
     dedupe::ListIdentity identity;
@@ -542,6 +554,7 @@ int learnStage(Engine &engine, const Options &o, FILE *out, FILE *err)
         return code;
     const dedupe::ListInput in = dedupe::toListInput(file, o.language);
     printRoles(out, file, in);
+    releaseRows(file);
     dedupe::Progress progress;
     dedupe::SearchOptions options;
     options.threads = o.threads;
@@ -589,6 +602,7 @@ int readListOfModel(Engine &engine, Options o, const dedupe::ModelFile &model, F
         return BadModel;
     }
     in = dedupe::toListInput(file, o.language);
+    releaseRows(file);
     return Success;
 }
 
@@ -761,6 +775,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
     if (const int code = checkOutputs({o.report, o.golden, o.pairs}, err); code != Success)
         return code;
     printRoles(out, file, in);
+    releaseRows(file);
 
     QElapsedTimer timer;
     timer.start();
