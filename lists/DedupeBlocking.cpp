@@ -344,6 +344,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
         }))
         return {};
 
+    // The keys are done with: their memory goes before the pairs are merged.
+    std::vector<Entry>().swap(entries);
+    std::vector<Block>().swap(blocks);
     std::vector<std::vector<std::uint64_t>> merged(buckets);
     std::vector<size_t> sizes(buckets);
     progress.total += buckets;
