@@ -337,18 +337,20 @@ QByteArray readListFile(const QString &path)
 qint64 listMemoryNeeded(qint64 fileBytes)
 {
     // Fitted to the peak memory of whole searches of generated lists of
-    // 20,000 to 100,000 contacts (bench/lists/memory_estimate.sh): the
-    // program itself, what each contact holds (its values, keys, the pairs
-    // kept) in proportion to the list's bytes, and the blocked pairs, which
-    // grow as contacts^1.5. A row of a generated list is about 105 bytes.
-    constexpr double kBase = 72.0 * (1 << 20);
-    constexpr double kPerListByte = 17.0;
-    constexpr double kRowBytes = 100.0;
-    constexpr double kPairsPerContact15 = 0.09;  // blocked pairs / contacts^1.5
-    constexpr double kPerPair = 66.0;
-    const double contacts = double(std::max<qint64>(0, fileBytes)) / kRowBytes;
-    const double needed = kBase + kPerListByte * double(fileBytes)
-                          + kPerPair * kPairsPerContact15 * contacts * std::sqrt(contacts);
+    // people (bench/lists/memory_estimate.sh: 110, 191, 350, 615 MB and
+    // 3.06 GB at 20,000, 50,000, 100,000, 200,000 and 1,000,000 contacts of
+    // about 105 bytes a row): the program itself, what each contact holds in
+    // proportion to its bytes, and the blocked pairs, whose number a contact
+    // has grows slowly with the list (36 at 200,000, 54 at 1,000,000), with a
+    // tenth more for what the fit leaves out.
+    constexpr double kBase = 64.0 * (1 << 20);
+    constexpr double kPerListByte = 19.8;
+    constexpr double kRowBytes = 105.0;
+    constexpr double kPerPair = 16.7;
+    const double bytes = double(std::max<qint64>(0, fileBytes));
+    const double contacts = bytes / kRowBytes;
+    const double pairs = 36.0 * contacts * std::pow(std::max(contacts, 1.0) / 200000.0, 0.26);
+    const double needed = 1.1 * (kBase + kPerListByte * bytes + kPerPair * pairs);
     return needed >= double(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(needed);
 }
 
