@@ -177,13 +177,16 @@ struct KeyTable {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
 };
 
-KeyTable keyTable(const PreparedList &list)
+// Stops early (a partial table) once the search is cancelled: the caller checks.
+KeyTable keyTable(const PreparedList &list, const Progress &progress)
 {
     const int n = int(list.contacts.size());
     KeyTable t;
     t.start.assign(static_cast<size_t>(n) + 1, 0);
     std::vector<Entry> own;
     for (int i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0 && progress.cancel)
+            break;
         own.clear();
         contactKeys(list, i, own);
         std::sort(own.begin(), own.end());
@@ -231,12 +234,16 @@ int shardOf(const KeyTable &t, int x, int y, int shards)
 std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress, Shard shard)
 {
     const int n = int(list.contacts.size());
-    const KeyTable ownKeys = shard.count > 1 ? keyTable(list) : KeyTable{};
+    const KeyTable ownKeys = shard.count > 1 ? keyTable(list, progress) : KeyTable{};
     progress.stage = 1;
     std::vector<Entry> entries;
     entries.reserve(size_t(n) * 12);
-    for (int i = 0; i < n; ++i)
+    // A million contacts' keys take a second or more: a cancel is heard on the way.
+    for (int i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0 && progress.cancel)
+            return {};
         contactKeys(list, i, entries);
+    }
     std::sort(entries.begin(), entries.end());
     // A contact with the same key twice (both languages alike) counts once.
     entries.erase(std::unique(entries.begin(), entries.end(),
@@ -375,7 +382,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
 std::vector<std::uint32_t> learnableFields(const PreparedList &list, const std::vector<std::uint64_t> &pairs,
                                            int threads, Progress &progress)
 {
-    const KeyTable table = keyTable(list);
+    const KeyTable table = keyTable(list, progress);
+    if (progress.cancel)
+        return {};
     std::vector<std::uint32_t> learnable(pairs.size(), 0);
     constexpr std::uint32_t kAll = (1u << FieldCount) - 1;
     progress.total += qint64(pairs.size());
