@@ -337,19 +337,20 @@ QByteArray readListFile(const QString &path)
 qint64 listMemoryNeeded(qint64 fileBytes)
 {
     // Fitted to the peak memory of whole searches of generated lists of
-    // people (bench/lists/memory_estimate.sh: 110, 191, 350, 615 MB and
-    // 3.06 GB at 20,000, 50,000, 100,000, 200,000 and 1,000,000 contacts of
-    // about 105 bytes a row): the program itself, what each contact holds in
-    // proportion to its bytes, and the blocked pairs, whose number a contact
-    // has grows slowly with the list (36 at 200,000, 54 at 1,000,000), with a
-    // tenth more for what the fit leaves out.
+    // people (bench/lists/memory_estimate.sh: 110, 191, 350, 615 MB, 3.06 and
+    // 5.63 GB at 20,000, 50,000, 100,000, 200,000, 1,000,000 and 2,000,000
+    // contacts of about 105 bytes a row): the program itself, what each
+    // contact holds in proportion to its bytes, and the blocked pairs, whose
+    // number a contact has grows with the list up to where blocks stop growing
+    // (36 at 200,000, 54 at one and two million), with a tenth more for what
+    // the fit leaves out.
     constexpr double kBase = 64.0 * (1 << 20);
     constexpr double kPerListByte = 19.8;
     constexpr double kRowBytes = 105.0;
     constexpr double kPerPair = 16.7;
     const double bytes = double(std::max<qint64>(0, fileBytes));
     const double contacts = bytes / kRowBytes;
-    const double pairs = 36.0 * contacts * std::pow(std::max(contacts, 1.0) / 200000.0, 0.26);
+    const double pairs = contacts * std::min(54.0, 36.0 * std::pow(std::max(contacts, 1.0) / 200000.0, 0.26));
     const double needed = 1.1 * (kBase + kPerListByte * bytes + kPerPair * pairs);
     return needed >= double(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(needed);
 }
