@@ -151,19 +151,35 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
 
 // Position of each contact when sorted by surname, first name, post code and
 // street: the order an oversized block is walked in.
-std::vector<int> sortRanks(const PreparedList &l)
+std::vector<int> sortRanks(const PreparedList &l, int threads, Progress &progress)
 {
     const int n = int(l.contacts.size());
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     auto text = [&](int id) { return id == kNone ? QStringView() : QStringView(l.text(id)); };
-    std::sort(order.begin(), order.end(), [&](int x, int y) {
+    auto before = [&](int x, int y) {
         const Prepared &a = l.contacts[size_t(x)], &b = l.contacts[size_t(y)];
         for (auto field : {&Prepared::surname, &Prepared::firstName, &Prepared::postCode, &Prepared::street})
             if (const int c = text(a.*field).compare(text(b.*field)); c != 0)
                 return c < 0;
         return x < y;
-    });
+    };
+    // Runs sorted on all threads, then merged pairwise: the same order as
+    // one sort, and a cancel heard between runs and between merges.
+    constexpr qint64 kRun = 1 << 15;
+    const qint64 runs = (qint64(n) + kRun - 1) / kRun;
+    progress.total += runs;
+    if (!parallelChunks(threads, runs, 1, progress, [&](qint64 r, qint64, int) {
+            std::sort(order.begin() + r * kRun, order.begin() + std::min<qint64>(n, (r + 1) * kRun), before);
+        }))
+        return {};
+    for (qint64 width = kRun; width < n; width *= 2)
+        for (qint64 begin = 0; begin + width < n; begin += 2 * width) {
+            if (progress.cancel)
+                return {};
+            std::inplace_merge(order.begin() + begin, order.begin() + begin + width,
+                               order.begin() + std::min<qint64>(n, begin + 2 * width), before);
+        }
     std::vector<int> rank(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r)
         rank[size_t(order[size_t(r)])] = r;
@@ -236,21 +252,43 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
     const int n = int(list.contacts.size());
     const KeyTable ownKeys = shard.count > 1 ? keyTable(list, progress) : KeyTable{};
     progress.stage = 1;
-    std::vector<Entry> entries;
-    entries.reserve(size_t(n) * 12);
-    // A million contacts' keys take a second or more: a cancel is heard on the way.
-    for (int i = 0; i < n; ++i) {
-        if ((i & 0xFFFF) == 0 && progress.cancel)
-            return {};
-        contactKeys(list, i, entries);
+    // Keys are hashes, even in their top bits: they are sorted in parts by
+    // those bits, the parts on all threads, so that a million contacts' keys
+    // sort in the time of a part and a cancel is heard between parts.
+    constexpr int kPartBits = 6;
+    std::vector<std::vector<Entry>> parts(size_t(1) << kPartBits);
+    {
+        std::vector<Entry> own;
+        for (int i = 0; i < n; ++i) {
+            if ((i & 0xFFFF) == 0 && progress.cancel)
+                return {};
+            own.clear();
+            contactKeys(list, i, own);
+            for (const Entry &e : own)
+                parts[size_t(e.key >> (64 - kPartBits))].push_back(e);
+        }
     }
-    std::sort(entries.begin(), entries.end());
-    // A contact with the same key twice (both languages alike) counts once.
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const Entry &a, const Entry &b) { return a.key == b.key && a.contact == b.contact; }),
-                  entries.end());
-    if (progress.cancel)
+    progress.total += qint64(parts.size());
+    if (!parallelChunks(threads, qint64(parts.size()), 1, progress, [&](qint64 p, qint64, int) {
+            std::vector<Entry> &part = parts[size_t(p)];
+            std::sort(part.begin(), part.end());
+            // A contact with the same key twice (both languages alike) counts once.
+            part.erase(std::unique(part.begin(), part.end(),
+                                   [](const Entry &a, const Entry &b) { return a.key == b.key && a.contact == b.contact; }),
+                       part.end());
+        }))
         return {};
+    std::vector<Entry> entries;
+    {
+        size_t total = 0;
+        for (const auto &part : parts)
+            total += part.size();
+        entries.reserve(total);
+        for (auto &part : parts) {
+            entries.insert(entries.end(), part.begin(), part.end());
+            std::vector<Entry>().swap(part);
+        }
+    }
 
     struct Block {
         size_t begin, end;
@@ -265,7 +303,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
             blocks.push_back({b, e, entries[b].loose});
         b = e;
     }
-    const std::vector<int> rank = sortRanks(list);
+    const std::vector<int> rank = sortRanks(list, threads, progress);
+    if (progress.cancel)
+        return {};
 
     // Pairs land in buckets by their first contact, so that each bucket is
     // sorted and made unique on its own, in parallel.
