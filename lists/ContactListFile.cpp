@@ -6,9 +6,13 @@
 #include "engine/Engine.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -279,13 +283,49 @@ void prepareText(QByteArrayView bytes, ListText &text)
     text.bytes = bytes;
 }
 
+// A list repeats its towns, counties, first names and post codes: each
+// column's values are held once and shared by the rows that repeat them. A
+// column whose values are mostly different (telephones, e-mails) stops being
+// pooled once that shows, so the pool never costs more than it saves.
+class ValuePool {
+public:
+    explicit ValuePool(qsizetype columns) : m_columns(size_t(columns)) {}
+    void share(qsizetype column, QString &value)
+    {
+        Column &c = m_columns[size_t(column)];
+        if (c.off || value.isEmpty())
+            return;
+        ++c.seen;
+        if (const auto it = c.values.constFind(value); it != c.values.constEnd()) {
+            value = *it;
+            return;
+        }
+        c.values.insert(value);
+        constexpr qint64 kTrial = 4096;
+        if (c.seen >= kTrial && 2 * qint64(c.values.size()) > c.seen) {
+            c.off = true;
+            c.values = {};
+        }
+    }
+
+private:
+    struct Column {
+        QSet<QString> values;
+        qint64 seen = 0;
+        bool off = false;
+    };
+    std::vector<Column> m_columns;
+};
+
+qint64 toMegabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
+
 QByteArray readListFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ListProblem(ListCannotRead, {path});
-    if (file.size() > kMaxContactListBytes)
-        throw ListProblem(ListTooLarge, {kMaxContactListBytes / (1024 * 1024)});
+    if (const qint64 needed = listMemoryNeeded(file.size()), free = memoryAvailable(); needed > free)
+        throw ListProblem(ListNeedsMemory, {toMegabytes(needed), toMegabytes(free)});
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ListProblem(ListCannotRead, {path});
@@ -293,6 +333,44 @@ QByteArray readListFile(const QString &path)
 }
 
 }  // namespace
+
+qint64 listMemoryNeeded(qint64 fileBytes)
+{
+    // Fitted to the peak memory of whole searches of generated lists of
+    // people (bench/lists/memory_estimate.sh: 110, 191, 350, 615 MB, 3.06 and
+    // 5.63 GB at 20,000, 50,000, 100,000, 200,000, 1,000,000 and 2,000,000
+    // contacts of about 105 bytes a row): the program itself, what each
+    // contact holds in proportion to its bytes, and the blocked pairs, whose
+    // number a contact has grows with the list up to where blocks stop growing
+    // (36 at 200,000, 54 at one and two million), with a tenth more for what
+    // the fit leaves out.
+    constexpr double kBase = 64.0 * (1 << 20);
+    constexpr double kPerListByte = 19.8;
+    constexpr double kRowBytes = 105.0;
+    constexpr double kPerPair = 16.7;
+    const double bytes = double(std::max<qint64>(0, fileBytes));
+    const double contacts = bytes / kRowBytes;
+    const double pairs = contacts * std::min(54.0, 36.0 * std::pow(std::max(contacts, 1.0) / 200000.0, 0.26));
+    const double needed = 1.1 * (kBase + kPerListByte * bytes + kPerPair * pairs);
+    return needed >= double(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(needed);
+}
+
+qint64 memoryAvailable()
+{
+    bool ok = false;
+    const qint64 given = qgetenv("TARNWICK_MEMORY_AVAILABLE").toLongLong(&ok);
+    if (ok && given > 0)
+        return given;
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (info.open(QIODevice::ReadOnly))
+        while (!info.atEnd()) {
+            const QByteArray line = info.readLine();
+            if (line.startsWith("MemAvailable:"))
+                return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    // Nothing to tell: no list is refused for memory.
+    return std::numeric_limits<qint64>::max();
+}
 
 ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language, const ColumnRoleOverrides &given)
 {
@@ -313,18 +391,17 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
 
     // At most one row a line: reserving spares the list its growth copies.
     const qsizetype lineCount = std::max(bytes.count('\n'), bytes.count('\r'));
-    const qsizetype expected = std::min<qsizetype>(lineCount, kMaxContactListRows);
+    const qsizetype expected = lineCount;
     list.contacts.reserve(expected);
     list.languages.reserve(expected);
     list.lines.reserve(expected);
 
     bool haveHeader = false;
     qsizetype columnCount = 0;
-    int rows = 0;
-    bool tooMany = false;
     bool anyUtf8 = false;
     bool anyWindows1252 = false;
     ForenameCount forenames;
+    ValuePool fieldPool(contact::kFieldCount), extraPool(columns.extras.size());
     csv::readRows(bytes, delimiter, linesBefore, [&](csv::Row &&row) {
         anyUtf8 = anyUtf8 || row.utf8;
         anyWindows1252 = anyWindows1252 || row.windows1252;
@@ -334,10 +411,6 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
             columnCount = row.cells.size();
             keepHeader(list, row.cells, columns);
             return columns.any();
-        }
-        if (++rows > kMaxContactListRows) {
-            tooMany = true;
-            return false;
         }
         auto reject = [&](int reason, const QString &detail = {}, int count = 0) {
             list.rejected.append({row.line, reason, detail, count});
@@ -387,6 +460,10 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
         extras.reserve(columns.extras.size());
         for (const int c : columns.extras)
             extras.append(c < row.cells.size() ? std::move(row.cells[c]) : QString());
+        for (int f = 0; f < contact::kFieldCount; ++f)
+            fieldPool.share(f, fields[f]);
+        for (qsizetype k = 0; k < extras.size(); ++k)
+            extraPool.share(k, extras[k]);
         list.contacts.append(std::move(fields));
         list.languages.append(rowLanguage);
         list.lines.append(row.line);
@@ -396,8 +473,6 @@ ContactList parseContactList(QByteArrayView bytes, Engine *engine, int language,
     });
     if (!haveHeader || !columns.any())
         throw ListProblem(ListNoHeader);
-    if (tooMany)
-        throw ListProblem(ListTooManyRows, {kMaxContactListRows});
     if (columns.wholeName >= 0 && list.roles[columns.wholeName].source != RoleSource::User
         && readNamesAsCompanies(list, columns, forenames))
         list.roles[columns.wholeName] = {ColumnRole::Company, RoleSource::Values};

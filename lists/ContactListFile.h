@@ -67,14 +67,18 @@ struct ContactList {
 // Values of each column kept in ContactList::examples.
 inline constexpr int kColumnExamples = 2;
 
-// Larger files are refused before they are read: the program holds every
-// contact with its keys and the search's pairs in memory.
-inline constexpr qint64 kMaxContactListBytes = 64 * 1024 * 1024;
-// Rows after the header, kept or rejected, that a list may have.
-inline constexpr int kMaxContactListRows = 200000;
+// A list is read whole and searched in memory. What that takes is estimated
+// from the file's size before a byte is read and weighed against the memory
+// the machine has free: only a list that cannot fit is refused
+// (ListNeedsMemory), however many rows it has.
+qint64 listMemoryNeeded(qint64 fileBytes);
+// Free memory as the system counts it (MemAvailable), or what
+// TARNWICK_MEMORY_AVAILABLE says in bytes where it is set: a machine of
+// another size, for the tests and for a user who shares the machine.
+qint64 memoryAvailable();
 
 // Whole-file problems (not a CSV text, no column of a name or any other
-// contact field, more rows than the limit, unreadable or too large) throw a
+// contact field, unreadable, or too large for the memory free) throw a
 // ListProblem; nothing is half-loaded. Each column's role comes from its header
 // and a sample of its values (see ColumnRoles.h) unless `given` names it. A
 // column of whole names is taken apart with the engine's titles and forenames

@@ -182,6 +182,17 @@ bool fieldInUse(const Model &model, int field);
 // Empty result with cancelled set when Progress::cancel was raised.
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
 
+// The search in stages, each a command a cluster's scheduler runs on its own
+// (tarnwick-dedupe learn, score, cluster). learnModel: the model alone, as
+// search() learns it (pairs empty; comparisons: the blocked pairs). scoreShard:
+// the blocked pairs of shard `shard` of `shards` scored with `model` (a pair
+// belongs to the first block key its two contacts share, and that key's hash
+// names the shard); the shards' pairs together, ordered by (a, b), are
+// search()'s, and their comparisons add up to its. No allPairs here.
+SearchResult learnModel(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress);
+SearchResult scoreShard(Engine &engine, const ListInput &list, const Model &model, int shard, int shards,
+                        const SearchOptions &options, Progress &progress);
+
 // The threshold the model's probabilities call even odds. Measured on
 // labelled lists the probabilities are close to calibrated, so this is also
 // where a pair is about as likely the same person as not.

@@ -154,42 +154,144 @@ void contactKeys(const PreparedList &l, int i, std::vector<Entry> &out)
 
 // Position of each contact when sorted by surname, first name, post code and
 // street: the order an oversized block is walked in.
-std::vector<int> sortRanks(const PreparedList &l)
+std::vector<int> sortRanks(const PreparedList &l, int threads, Progress &progress)
 {
     const int n = int(l.contacts.size());
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     auto text = [&](int id) { return id == kNone ? QStringView() : QStringView(l.text(id)); };
-    std::sort(order.begin(), order.end(), [&](int x, int y) {
+    auto before = [&](int x, int y) {
         const Prepared &a = l.contacts[size_t(x)], &b = l.contacts[size_t(y)];
         for (auto field : {&Prepared::surname, &Prepared::firstName, &Prepared::postCode, &Prepared::street})
             if (const int c = text(a.*field).compare(text(b.*field)); c != 0)
                 return c < 0;
         return x < y;
-    });
+    };
+    // Runs sorted on all threads, then merged pairwise: the same order as
+    // one sort, and a cancel heard between runs and between merges.
+    constexpr qint64 kRun = 1 << 15;
+    const qint64 runs = (qint64(n) + kRun - 1) / kRun;
+    progress.total += runs;
+    if (!parallelChunks(threads, runs, 1, progress, [&](qint64 r, qint64, int) {
+            std::sort(order.begin() + r * kRun, order.begin() + std::min<qint64>(n, (r + 1) * kRun), before);
+        }))
+        return {};
+    for (qint64 width = kRun; width < n; width *= 2)
+        for (qint64 begin = 0; begin + width < n; begin += 2 * width) {
+            if (progress.cancel)
+                return {};
+            std::inplace_merge(order.begin() + begin, order.begin() + begin + width,
+                               order.begin() + std::min<qint64>(n, begin + 2 * width), before);
+        }
     std::vector<int> rank(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r)
         rank[size_t(order[size_t(r)])] = r;
     return rank;
 }
 
-}  // namespace
+// Each contact's keys, sorted, with the fields each is made of: contact i's
+// are keys[start[i]] to keys[start[i + 1]].
+struct KeyTable {
+    std::vector<size_t> start;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+};
 
-std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress)
+// Stops early (a partial table) once the search is cancelled: the caller checks.
+KeyTable keyTable(const PreparedList &list, const Progress &progress)
 {
     const int n = int(list.contacts.size());
+    KeyTable t;
+    t.start.assign(static_cast<size_t>(n) + 1, 0);
+    std::vector<Entry> own;
+    for (int i = 0; i < n; ++i) {
+        if ((i & 0xFFFF) == 0 && progress.cancel)
+            break;
+        own.clear();
+        contactKeys(list, i, own);
+        std::sort(own.begin(), own.end());
+        for (const Entry &e : own)
+            t.keys.push_back({e.key, kPassFields[e.pass]});
+        t.start[size_t(i) + 1] = t.keys.size();
+    }
+    return t;
+}
+
+// f(key, fields) for each key x and y share, in key order, until f returns false.
+template <class F>
+void sharedKeys(const KeyTable &t, int x, int y, F f)
+{
+    size_t i = t.start[size_t(x)], j = t.start[size_t(y)];
+    const size_t iEnd = t.start[size_t(x) + 1], jEnd = t.start[size_t(y) + 1];
+    while (i < iEnd && j < jEnd) {
+        if (t.keys[i].first < t.keys[j].first) {
+            ++i;
+        } else if (t.keys[j].first < t.keys[i].first) {
+            ++j;
+        } else {
+            if (!f(t.keys[i].first, t.keys[i].second))
+                return;
+            ++i;
+            ++j;
+        }
+    }
+}
+
+// The shard of a pair: by the first key its contacts share; every blocked
+// pair shares one (the key of the block that found it).
+int shardOf(const KeyTable &t, int x, int y, int shards)
+{
+    std::uint64_t owner = mix(std::uint64_t(x), std::uint64_t(y));
+    sharedKeys(t, x, y, [&](std::uint64_t key, std::uint32_t) {
+        owner = key;
+        return false;
+    });
+    return int(mix(owner, 0x5A4D) % std::uint64_t(shards));
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress, Shard shard)
+{
+    const int n = int(list.contacts.size());
+    const KeyTable ownKeys = shard.count > 1 ? keyTable(list, progress) : KeyTable{};
     progress.stage = 1;
-    std::vector<Entry> entries;
-    entries.reserve(size_t(n) * 12);
-    for (int i = 0; i < n; ++i)
-        contactKeys(list, i, entries);
-    std::sort(entries.begin(), entries.end());
-    // A contact with the same key twice (both languages alike) counts once.
-    entries.erase(std::unique(entries.begin(), entries.end(),
-                              [](const Entry &a, const Entry &b) { return a.key == b.key && a.contact == b.contact; }),
-                  entries.end());
-    if (progress.cancel)
+    // Keys are hashes, even in their top bits: they are sorted in parts by
+    // those bits, the parts on all threads, so that a million contacts' keys
+    // sort in the time of a part and a cancel is heard between parts.
+    constexpr int kPartBits = 6;
+    std::vector<std::vector<Entry>> parts(size_t(1) << kPartBits);
+    {
+        std::vector<Entry> own;
+        for (int i = 0; i < n; ++i) {
+            if ((i & 0xFFFF) == 0 && progress.cancel)
+                return {};
+            own.clear();
+            contactKeys(list, i, own);
+            for (const Entry &e : own)
+                parts[size_t(e.key >> (64 - kPartBits))].push_back(e);
+        }
+    }
+    progress.total += qint64(parts.size());
+    if (!parallelChunks(threads, qint64(parts.size()), 1, progress, [&](qint64 p, qint64, int) {
+            std::vector<Entry> &part = parts[size_t(p)];
+            std::sort(part.begin(), part.end());
+            // A contact with the same key twice (both languages alike) counts once.
+            part.erase(std::unique(part.begin(), part.end(),
+                                   [](const Entry &a, const Entry &b) { return a.key == b.key && a.contact == b.contact; }),
+                       part.end());
+        }))
         return {};
+    std::vector<Entry> entries;
+    {
+        size_t total = 0;
+        for (const auto &part : parts)
+            total += part.size();
+        entries.reserve(total);
+        for (auto &part : parts) {
+            entries.insert(entries.end(), part.begin(), part.end());
+            std::vector<Entry>().swap(part);
+        }
+    }
 
     struct Block {
         size_t begin, end;
@@ -204,7 +306,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
             blocks.push_back({b, e, entries[b].loose});
         b = e;
     }
-    const std::vector<int> rank = sortRanks(list);
+    const std::vector<int> rank = sortRanks(list, threads, progress);
+    if (progress.cancel)
+        return {};
 
     // Pairs land in buckets by their first contact, so that each bucket is
     // sorted and made unique on its own, in parallel.
@@ -219,6 +323,8 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
     auto addPair = [&](int thread, int a, int b) {
         if (a > b)
             std::swap(a, b);
+        if (shard.count > 1 && shardOf(ownKeys, a, b, shard.count) != shard.index)
+            return;
         const size_t bucket = size_t(qint64(a) * buckets / n);
         std::vector<std::uint64_t> &v = found[size_t(thread)][bucket];
         v.push_back(std::uint64_t(a) << 32 | std::uint32_t(b));
@@ -288,6 +394,9 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
         }))
         return {};
 
+    // The keys are done with: their memory goes before the pairs are merged.
+    std::vector<Entry>().swap(entries);
+    std::vector<Block>().swap(blocks);
     std::vector<std::vector<std::uint64_t>> merged(buckets);
     std::vector<size_t> sizes(buckets);
     progress.total += buckets;
@@ -316,44 +425,25 @@ std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, P
 std::vector<std::uint32_t> learnableFields(const PreparedList &list, const std::vector<std::uint64_t> &pairs,
                                            int threads, Progress &progress)
 {
-    const int n = int(list.contacts.size());
-    // Each contact's keys, sorted, with the fields each is made of.
-    std::vector<size_t> start(static_cast<size_t>(n) + 1, 0);
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
-    std::vector<Entry> own;
-    for (int i = 0; i < n; ++i) {
-        own.clear();
-        contactKeys(list, i, own);
-        std::sort(own.begin(), own.end());
-        for (const Entry &e : own)
-            keys.push_back({e.key, kPassFields[e.pass]});
-        start[size_t(i) + 1] = keys.size();
-    }
+    const KeyTable table = keyTable(list, progress);
+    if (progress.cancel)
+        return {};
     std::vector<std::uint32_t> learnable(pairs.size(), 0);
     constexpr std::uint32_t kAll = (1u << FieldCount) - 1;
     progress.total += qint64(pairs.size());
     if (!parallelChunks(threads, qint64(pairs.size()), 4096, progress, [&](qint64 b, qint64 e, int) {
             for (qint64 k = b; k < e; ++k) {
                 const int x = pairFirst(pairs[size_t(k)]), y = pairSecond(pairs[size_t(k)]);
-                size_t i = start[size_t(x)], j = start[size_t(y)];
-                const size_t iEnd = start[size_t(x) + 1], jEnd = start[size_t(y) + 1];
                 // A field may teach its m where a key not made of it brought
                 // the pair together; a pair sharing no key (a window's
                 // neighbours, every pair compared) was not chosen by any field.
                 std::uint32_t fields = 0;
                 bool shared = false;
-                while (i < iEnd && j < jEnd) {
-                    if (keys[i].first < keys[j].first) {
-                        ++i;
-                    } else if (keys[j].first < keys[i].first) {
-                        ++j;
-                    } else {
-                        shared = true;
-                        fields |= kAll & ~keys[i].second;
-                        ++i;
-                        ++j;
-                    }
-                }
+                sharedKeys(table, x, y, [&](std::uint64_t, std::uint32_t keyFields) {
+                    shared = true;
+                    fields |= kAll & ~keyFields;
+                    return true;
+                });
                 learnable[size_t(k)] = shared ? fields : kAll;
             }
         }))

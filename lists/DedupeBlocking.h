@@ -34,8 +34,17 @@ inline constexpr int kMaxBlock = 50;
 inline constexpr int kWindow = 10;
 inline constexpr int kLooseBlock = 10;
 
-// (a << 32 | b), a < b, ascending, each once. Empty when cancelled.
-std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress);
+// One part of the blocked pairs: a pair belongs to the first key (in key
+// order) its two contacts share, and the key's hash names its shard.
+struct Shard {
+    int index = 0;
+    int count = 1;
+};
+
+// (a << 32 | b), a < b, ascending, each once; only those of `shard`. Empty
+// when cancelled.
+std::vector<std::uint64_t> blockedPairs(const PreparedList &list, int threads, Progress &progress,
+                                        Shard shard = {});
 
 // Per pair, the fields (a bit per Field) whose m it may teach: every field
 // but those that made up every key the two share. Empty when cancelled.

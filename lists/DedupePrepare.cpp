@@ -269,7 +269,12 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     Jobs jobs;
     std::vector<Pending> pending(static_cast<size_t>(n));
     const int engineLanguage = list.engineLanguage;
+    // The loops on one thread below take seconds on a million contacts: a
+    // cancel is heard every 65,536 of them.
+    auto cancelledAt = [&](qint64 i) { return (i & 0xFFFF) == 0 && progress.cancel; };
     for (qsizetype i = 0; i < n; ++i) {
+        if (cancelledAt(i))
+            return {};
         const Record &r = list.records[i];
         Pending &p = pending[size_t(i)];
         const int own = language[size_t(i)];
@@ -364,13 +369,17 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
     Pool pool(out.texts, size_t(n) * 8);
     std::vector<int> resultId(work.size(), kNone);
     for (size_t j = 0; j < work.size(); ++j)
-        if (work[j].kind == FirstNameKey || work[j].kind == SurnameKey)
+        if (cancelledAt(qint64(j)))
+            return {};
+        else if (work[j].kind == FirstNameKey || work[j].kind == SurnameKey)
             resultId[j] = pool.id(results[j]);
         else if (work[j].kind == CompanyWords)
             resultId[j] = pool.id(companyKeys[j]);
     auto key = [&](int job) { return job == kNone ? kNone : resultId[size_t(job)]; };
     std::vector<std::array<int, 5>> forms(work.size());
     for (size_t j = 0; j < work.size(); ++j) {
+        if (cancelledAt(qint64(j)))
+            return {};
         if (work[j].kind != FirstNameForms)
             continue;
         QStringList f = results[j].split(u'\n', Qt::SkipEmptyParts);
@@ -384,6 +393,8 @@ PreparedList prepare(Engine &engine, const ListInput &list, int threads, Progres
         std::copy_n(sorted.begin(), std::min<size_t>(sorted.size(), 5), ids.begin());
     }
     for (qsizetype i = 0; i < n; ++i) {
+        if (cancelledAt(i))
+            return {};
         Prepared &c = out.contacts[size_t(i)];
         const Pending &p = pending[size_t(i)];
         const QString *t = texts[size_t(i)].t.data();

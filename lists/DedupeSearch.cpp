@@ -58,6 +58,12 @@ std::vector<std::uint64_t> randomPairs(int n)
     return pairs;
 }
 
+std::uint64_t packedComparison(const Comparison &cmp)
+{
+    return packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0) | (cmp.apart ? kApartBit : 0)
+           | (cmp.firstCrossed ? kFirstCrossedBit : 0);
+}
+
 // Model-level pattern counts of `pairs`; with `levels`, each pair's own
 // levels are kept too.
 bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vector<std::uint64_t> &pairs,
@@ -80,9 +86,7 @@ bool comparePairs(Engine &engine, const PreparedList &prepared, const std::vecto
             if (counts && !cmp.apart)
                 ++c[packLevels(modelLevels(cmp.level, households))];
             if (levels)
-                (*levels)[size_t(k)]
-                    = packLevels(cmp.level) | (cmp.swapped ? kSwappedBit : 0) | (cmp.apart ? kApartBit : 0)
-                      | (cmp.firstCrossed ? kFirstCrossedBit : 0);
+                (*levels)[size_t(k)] = packedComparison(cmp);
         }
     });
     if (counts)
@@ -125,107 +129,174 @@ ScoredPair scoredPair(int a, int b, std::uint64_t packed)
     return s;
 }
 
+// What learning compared: every stride-th blocked pair and its levels, which
+// scoring takes instead of comparing the pair again.
+struct Learnt {
+    Model model;
+    size_t stride = 1;
+    std::vector<std::uint64_t> levels;
+};
+
+// The model from a list's blocked pairs. Where they are many, an even sample
+// of them (a million pairs tell the few dozen rates apart as well as all)
+// teaches m and tells whether the list holds households; u comes from the
+// list's values and random pairs.
+bool learn(Engine &engine, const PreparedList &prepared, const std::vector<std::uint64_t> &blocked, int threads,
+           Progress &progress, Learnt &learnt)
+{
+    progress.stage = 2;
+    const int n = int(prepared.contacts.size());
+    learnt.stride = std::max<size_t>(1, (blocked.size() + kLearnPairs - 1) / kLearnPairs);
+    std::vector<std::uint64_t> sampledPairs;
+    if (learnt.stride > 1)
+        for (size_t k = 0; k < blocked.size(); k += learnt.stride)
+            sampledPairs.push_back(blocked[k]);
+    const auto &learnPairs = learnt.stride > 1 ? sampledPairs : blocked;
+    if (!comparePairs(engine, prepared, learnPairs, threads, progress, true, nullptr, &learnt.levels))
+        return false;
+    qint64 addresses = 0;
+    for (const Prepared &c : prepared.contacts)
+        addresses += c.street != kNone;
+    const bool households = listHoldsHouseholds(learnt.levels, addresses);
+    PatternCounts sampled, blockedCounts;
+    if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
+        return false;
+    const std::vector<std::uint32_t> learnable = learnableFields(prepared, learnPairs, threads, progress);
+    if (progress.cancel
+        || !countPatterns(learnt.levels, learnable, qint64(learnt.stride), households, threads, progress,
+                          blockedCounts))
+        return false;
+    learnt.model = uFromList(prepared, sampled);
+    learnt.model.households = households;
+    learnM(learnt.model, blockedCounts, n);
+    return true;
+}
+
+// Every pair of `pairs` (ascending) compared and scored, those at or above
+// the keep floor (and those held apart) appended in order. With `learnt`
+// (pairs are then the whole blocked list) the pairs learning compared are
+// not compared again.
+bool scoreBlocked(Engine &engine, const PreparedList &prepared, const Model &model,
+                  const std::vector<std::uint64_t> &pairs, const Learnt *learnt, double keepFloor, int threads,
+                  Progress &progress, QList<ScoredPair> &kept)
+{
+    progress.stage = 3;
+    const Scorer scorer(model, prepared);
+    // Chunks in order per thread would interleave; keep each chunk's pairs by chunk.
+    constexpr qint64 kChunk = 4096;
+    const qint64 chunks = (qint64(pairs.size()) + kChunk - 1) / kChunk;
+    const int t = threadsFor(threads, chunks, 1);
+    std::vector<Comparer> comparers(static_cast<size_t>(t), Comparer(engine, prepared));
+    std::vector<QList<ScoredPair>> byChunk(static_cast<size_t>(chunks));
+    progress.total += chunks;
+    if (!parallelChunks(t, chunks, 1, progress, [&](qint64 c, qint64, int th) {
+            const qint64 end = std::min<qint64>(qint64(pairs.size()), (c + 1) * kChunk);
+            for (qint64 k = c * kChunk; k < end; ++k) {
+                const std::uint64_t p = pairs[size_t(k)];
+                const std::uint64_t packed
+                    = learnt && size_t(k) % learnt->stride == 0
+                          ? learnt->levels[size_t(k) / learnt->stride]
+                          : packedComparison(comparers[size_t(th)].compare(pairFirst(p), pairSecond(p)));
+                ScoredPair s = scoredPair(pairFirst(p), pairSecond(p), packed);
+                if (!s.heldApart)
+                    scorer.score(s);
+                if (s.heldApart || s.probability >= keepFloor)
+                    byChunk[size_t(c)].append(s);
+            }
+        }))
+        return false;
+    for (const auto &c : byChunk)
+        kept.append(c);
+    return true;
+}
+
+SearchResult cancelledResult()
+{
+    SearchResult r;
+    r.cancelled = true;
+    return r;
+}
+
 }  // namespace
 
 SearchResult search(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress)
 {
     SearchResult result;
-    auto cancelled = [&] {
-        SearchResult r;
-        r.cancelled = true;
-        return r;
-    };
     const int threads = usableThreads(options.threads);
     const PreparedList prepared = prepare(engine, list, threads, progress);
     if (progress.cancel)
-        return cancelled();
+        return cancelledResult();
     const int n = int(prepared.contacts.size());
 
-    const std::vector<std::uint64_t> blocked = blockedPairs(prepared, threads, progress);
+    std::vector<std::uint64_t> blocked = blockedPairs(prepared, threads, progress);
     if (progress.cancel)
-        return cancelled();
+        return cancelledResult();
+    Learnt learnt;
+    if (!learn(engine, prepared, blocked, threads, progress, learnt))
+        return cancelledResult();
+    result.model = learnt.model;
 
-    progress.stage = 2;
-    std::vector<std::uint64_t> levels;
-    if (!comparePairs(engine, prepared, blocked, threads, progress, true, nullptr, &levels))
-        return cancelled();
-    qint64 addresses = 0;
-    for (const Prepared &c : prepared.contacts)
-        addresses += c.street != kNone;
-    const bool households = listHoldsHouseholds(levels, addresses);
-    PatternCounts sampled, blockedCounts;
-    if (!comparePairs(engine, prepared, randomPairs(n), threads, progress, households, &sampled, nullptr))
-        return cancelled();
-    // The model learns from an even sample of the blocked pairs where they
-    // are many: a million pairs tell the few dozen rates apart as well as all.
-    const size_t stride = (blocked.size() + kLearnPairs - 1) / kLearnPairs;
-    std::vector<std::uint64_t> sampledPairs, sampledLevels;
-    if (stride > 1)
-        for (size_t k = 0; k < blocked.size(); k += stride) {
-            sampledPairs.push_back(blocked[k]);
-            sampledLevels.push_back(levels[k]);
-        }
-    const auto &learnPairs = stride > 1 ? sampledPairs : blocked;
-    const auto &learnLevels = stride > 1 ? sampledLevels : levels;
-    const std::vector<std::uint32_t> learnable = learnableFields(prepared, learnPairs, threads, progress);
-    if (progress.cancel
-        || !countPatterns(learnLevels, learnable, qint64(std::max<size_t>(1, stride)), households, threads, progress,
-                          blockedCounts))
-        return cancelled();
-    result.model = uFromList(prepared, sampled);
-    result.model.households = households;
-    learnM(result.model, blockedCounts, n);
-
+    if (!options.allPairs) {
+        result.comparisons = qint64(blocked.size());
+        if (!scoreBlocked(engine, prepared, result.model, blocked, &learnt, options.keepFloor, threads, progress,
+                          result.pairs))
+            return cancelledResult();
+        return result;
+    }
+    std::vector<std::uint64_t>().swap(blocked);
     progress.stage = 3;
     const Scorer scorer(result.model, prepared);
     const int t = threads;
-    std::vector<QList<ScoredPair>> kept(static_cast<size_t>(t));
-    if (!options.allPairs) {
-        result.comparisons = qint64(blocked.size());
-        // Chunks in order per thread would interleave; keep each chunk's pairs by chunk.
-        const qint64 chunk = 4096;
-        const qint64 chunks = (qint64(blocked.size()) + chunk - 1) / chunk;
-        std::vector<QList<ScoredPair>> byChunk(static_cast<size_t>(chunks));
-        progress.total += chunks;
-        if (!parallelChunks(t, chunks, 1, progress, [&](qint64 c, qint64, int) {
-                const qint64 end = std::min<qint64>(qint64(blocked.size()), (c + 1) * chunk);
-                for (qint64 k = c * chunk; k < end; ++k) {
-                    ScoredPair s = scoredPair(pairFirst(blocked[size_t(k)]), pairSecond(blocked[size_t(k)]),
-                                              levels[size_t(k)]);
-                    if (!s.heldApart)
-                        scorer.score(s);
-                    if (s.heldApart || s.probability >= options.keepFloor)
-                        byChunk[size_t(c)].append(s);
-                }
-            }))
-            return cancelled();
-        for (const auto &c : byChunk)
-            result.pairs.append(c);
-    } else {
-        result.comparisons = qint64(n) * (n - 1) / 2;
-        std::vector<QList<ScoredPair>> byRow(static_cast<size_t>(n));
-        std::vector<Comparer> comparers(static_cast<size_t>(threadsFor(t, n, 1)), Comparer(engine, prepared));
-        progress.total += n;
-        if (!parallelChunks(t, n, 1, progress, [&](qint64 a, qint64, int th) {
-                for (int b = int(a) + 1; b < n; ++b) {
-                    const Comparison cmp = comparers[size_t(th)].compare(int(a), b);
-                    ScoredPair s;
-                    s.a = int(a);
-                    s.b = b;
-                    s.level = cmp.level;
-                    s.swappedNames = cmp.swapped;
-                    s.firstCrossed = cmp.firstCrossed;
-                    s.heldApart = cmp.apart;
-                    if (!s.heldApart)
-                        scorer.score(s);
-                    if (s.heldApart || s.probability >= options.keepFloor)
-                        byRow[size_t(a)].append(s);
-                }
-            }))
-            return cancelled();
-        for (const auto &r : byRow)
-            result.pairs.append(r);
-    }
+    result.comparisons = qint64(n) * (n - 1) / 2;
+    std::vector<QList<ScoredPair>> byRow(static_cast<size_t>(n));
+    std::vector<Comparer> comparers(static_cast<size_t>(threadsFor(t, n, 1)), Comparer(engine, prepared));
+    progress.total += n;
+    if (!parallelChunks(t, n, 1, progress, [&](qint64 a, qint64, int th) {
+            for (int b = int(a) + 1; b < n; ++b) {
+                ScoredPair s = scoredPair(int(a), b, packedComparison(comparers[size_t(th)].compare(int(a), b)));
+                if (!s.heldApart)
+                    scorer.score(s);
+                if (s.heldApart || s.probability >= options.keepFloor)
+                    byRow[size_t(a)].append(s);
+            }
+        }))
+        return cancelledResult();
+    for (const auto &r : byRow)
+        result.pairs.append(r);
+    return result;
+}
+
+SearchResult learnModel(Engine &engine, const ListInput &list, const SearchOptions &options, Progress &progress)
+{
+    const int threads = usableThreads(options.threads);
+    const PreparedList prepared = prepare(engine, list, threads, progress);
+    if (progress.cancel)
+        return cancelledResult();
+    const std::vector<std::uint64_t> blocked = blockedPairs(prepared, threads, progress);
+    Learnt learnt;
+    if (progress.cancel || !learn(engine, prepared, blocked, threads, progress, learnt))
+        return cancelledResult();
+    SearchResult result;
+    result.model = learnt.model;
+    result.comparisons = qint64(blocked.size());
+    return result;
+}
+
+SearchResult scoreShard(Engine &engine, const ListInput &list, const Model &model, int shard, int shards,
+                        const SearchOptions &options, Progress &progress)
+{
+    const int threads = usableThreads(options.threads);
+    const PreparedList prepared = prepare(engine, list, threads, progress);
+    if (progress.cancel)
+        return cancelledResult();
+    const std::vector<std::uint64_t> blocked = blockedPairs(prepared, threads, progress, {shard, shards});
+    SearchResult result;
+    result.model = model;
+    result.comparisons = qint64(blocked.size());
+    if (progress.cancel
+        || !scoreBlocked(engine, prepared, model, blocked, nullptr, options.keepFloor, threads, progress,
+                         result.pairs))
+        return cancelledResult();
     return result;
 }
 

@@ -16,9 +16,8 @@ enum ListProblemKey {
     ListEmpty = 170,
     ListNotCsvText = 171,
     ListNoHeader = 172,
-    ListTooManyRows = 173,  // %1 the row limit
-    ListTooLarge = 174,     // %1 the size limit in MB
     ListCannotRead = 175,   // %1 the path
+    ListNeedsMemory = 424,  // %1 MB the list needs, %2 MB free
 };
 
 class ListProblem : public std::runtime_error {

@@ -368,11 +368,13 @@ private slots:
         QTreeView *tree = d.tvClusters();
         clickMember(tree, QStringLiteral("64"));
         QList<int> cursors;
-        connect(tree->model(), &QAbstractItemModel::modelReset, &d, [&cursors] {
-            cursors.append(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
-        });
+        const QMetaObject::Connection watch
+            = connect(tree->model(), &QAbstractItemModel::modelReset, &d, [&cursors] {
+                  cursors.append(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+              });
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_PageUp);
+        disconnect(watch);  // `cursors` goes before the window does
         QCOMPARE(d.threshold(), 0.55);
         QCOMPARE(cursors, QList<int>{Qt::WaitCursor});
         QVERIFY(!QApplication::overrideCursor());

@@ -34,20 +34,20 @@ private slots:
     void problemTexts_data()
     {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("limit");
-        QTest::newRow("en") << 1 << "200,000";
-        QTest::newRow("fr") << 2 << QStringLiteral("200\u202F000");
-        QTest::newRow("de") << 3 << "200.000";
-        QTest::newRow("it") << 4 << "200.000";
-        QTest::newRow("es") << 5 << "200.000";
+        QTest::addColumn<QString>("needed");
+        QTest::newRow("en") << 1 << "12,400";
+        QTest::newRow("fr") << 2 << QStringLiteral("12\u202F400");
+        QTest::newRow("de") << 3 << "12.400";
+        QTest::newRow("it") << 4 << "12.400";
+        QTest::newRow("es") << 5 << "12.400";
     }
 
     void problemTexts()
     {
         QFETCH(int, language);
-        QFETCH(QString, limit);
-        QCOMPARE(listProblemText(language, ListProblem(ListTooManyRows, {kMaxContactListRows})),
-                 CatalogueText(language, ListTooManyRows).arg(limit));
+        QFETCH(QString, needed);
+        QCOMPARE(listProblemText(language, ListProblem(ListNeedsMemory, {qint64(12400), qint64(900)})),
+                 CatalogueText(language, ListNeedsMemory).arg(needed, QStringLiteral("900")));
         QCOMPARE(listProblemText(language, ListProblem(ListCannotRead, {QStringLiteral("/tmp/a%1.csv")})),
                  CatalogueText(language, ListCannotRead).arg(QStringLiteral("/tmp/a%1.csv")));
         QCOMPARE(listProblemText(language, ListProblem(ListNoHeader)), CatalogueText(language, ListNoHeader));

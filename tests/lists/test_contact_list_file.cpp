@@ -633,24 +633,17 @@ private slots:
         QCOMPARE(refusal([&] { parseContactList(bytes); }).key(), key);
     }
 
-    // Past the row limit the file is refused, however many rows follow:
-    // reading stops there, so a million rows cost no more memory than the limit.
-    void rowLimit()
+    // No row limit: a list is read whole however many rows it has, and
+    // empty lines still do not count.
+    void manyRowsRead()
     {
+        constexpr int kRows = 300000;
         QByteArray bytes = "Surname\n";
-        bytes.reserve(bytes.size() + 1000000 * 2);
-        for (int i = 0; i < kMaxContactListRows; ++i)
+        bytes.reserve(bytes.size() + kRows * 2 + 2);
+        for (int i = 0; i < kRows; ++i)
             bytes += "x\n";
-        QCOMPARE(parseContactList(bytes).contacts.size(), kMaxContactListRows);
-
-        bytes += "\n\n";  // empty lines do not count
-        QCOMPARE(parseContactList(bytes).contacts.size(), kMaxContactListRows);
-
-        while (bytes.size() < 8 + 1000000 * 2)
-            bytes += "x\n";
-        const ListProblem p = refusal([&] { parseContactList(bytes); });
-        QCOMPARE(p.key(), int(ListTooManyRows));
-        QCOMPARE(p.args(), QVariantList{kMaxContactListRows});
+        bytes += "\n\n";
+        QCOMPARE(parseContactList(bytes).contacts.size(), kRows);
     }
 
     void longFieldKept()
@@ -671,15 +664,27 @@ private slots:
         const ListProblem notThere = refusal([&] { readContactList(missing); });
         QCOMPARE(notThere.key(), int(ListCannotRead));
         QCOMPARE(notThere.args(), QVariantList{missing});
-        // Refused on its size, before a byte is read: the file is sparse.
+        // Refused on the memory it would need, before a byte is read: the
+        // file is sparse, the free memory given.
         QFile big(dir.filePath(QStringLiteral("big.csv")));
         QVERIFY(big.open(QIODevice::WriteOnly));
         big.write("Surname\n");
-        QVERIFY(big.resize(kMaxContactListBytes + 1));
+        QVERIFY(big.resize(qint64(20) << 20));
         big.close();
+        const QByteArray saved = qgetenv("TARNWICK_MEMORY_AVAILABLE");
+        qputenv("TARNWICK_MEMORY_AVAILABLE", QByteArray::number(qint64(500) << 20));
         const ListProblem tooLarge = refusal([&] { readContactList(big.fileName()); });
-        QCOMPARE(tooLarge.key(), int(ListTooLarge));
-        QCOMPARE(tooLarge.args().value(0).toInt(), 64);
+        const qint64 needed = listMemoryNeeded(big.size());
+        QCOMPARE(tooLarge.key(), int(ListNeedsMemory));
+        QCOMPARE(tooLarge.args(), (QVariantList{(needed + (1 << 20) - 1) >> 20, qint64(500)}));
+        QVERIFY(tooLarge.args()[0].toLongLong() > 500);
+        // With the memory it needs the same file is read (and is a list of nothing).
+        qputenv("TARNWICK_MEMORY_AVAILABLE", QByteArray::number(needed));
+        QCOMPARE(refusal([&] { readContactList(big.fileName()); }).key(), int(ListNotCsvText));
+        if (saved.isNull())
+            qunsetenv("TARNWICK_MEMORY_AVAILABLE");
+        else
+            qputenv("TARNWICK_MEMORY_AVAILABLE", saved);
     }
 
     void readsTheShippedDemoListUnchanged()

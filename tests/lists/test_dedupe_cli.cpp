@@ -393,6 +393,21 @@ private slots:
         QCOMPARE(QFile::exists(dir.filePath(u"r.csv"_qs)), code == 0);
     }
 
+    // A list the machine has no memory for is refused before it is read, with
+    // what it needs and what is free; one that fits is read whatever its rows.
+    void listThatCannotFit()
+    {
+        QTemporaryDir dir;
+        write(dir.filePath(u"good.csv"_qs), kGood);
+        const QStringList args{u"good.csv"_qs, u"--report"_qs, u"r.csv"_qs, u"--golden"_qs, u"g.csv"_qs};
+        const Run refused = run(args, dir.path(), [] { ::setenv("TARNWICK_MEMORY_AVAILABLE", "1048576", 1); });
+        QCOMPARE(refused.code, 3);
+        QVERIFY2(refused.err.contains(u"MB of memory and this computer has 1 MB free"_qs), qPrintable(refused.err));
+        QCOMPARE(entries(dir.path()), QStringList{u"good.csv"_qs});
+        const Run read = run(args, dir.path(), [] { ::setenv("TARNWICK_MEMORY_AVAILABLE", "8589934592", 1); });
+        QCOMPARE(read.code, 0);
+    }
+
     // The window's slider speaks percent: 50 and 50% are its 50 %.
     void thresholdAsProbabilityOrPercent_data()
     {

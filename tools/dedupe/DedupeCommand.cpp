@@ -8,12 +8,14 @@
 #include "lists/ContactListFile.h"
 #include "lists/DecisionsFile.h"
 #include "lists/Dedupe.h"
+#include "lists/DedupeStageFiles.h"
 #include "lists/ListInput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -48,10 +50,24 @@ const char kUsage[] =
     "                   town, county, post code, telephone, e-mail, date of birth, identifier, language,\n"
     "                   category, free text, row ID, nothing\n"
     "  --decisions D.csv  the corrections saved by the window (Save decisions): pairs of IDs that are\n"
-    "                   different people and IDs taken out of their groups; the clusters respect them\n";
+    "                   different people and IDs taken out of their groups; the clusters respect them\n"
+    "The same search in stages, for a cluster of machines (each stage a command of its own):\n"
+    "  tarnwick-dedupe learn LIST.csv --model M.json [--lang 1-5] [--threads N] [--role COLUMN=ROLE]...\n"
+    "      the column roles and the model, learnt from the list, to a model file (JSON)\n"
+    "  tarnwick-dedupe score LIST.csv --model M.json --shard I/W --out PAIRS [--threads N]\n"
+    "      the pairs of shard I of W (0 <= I < W) scored with the model, to a pair file\n"
+    "  tarnwick-dedupe cluster LIST.csv --model M.json --report R.csv --golden G.csv [--pairs P.csv]\n"
+    "                         [--threshold P] PAIRS...\n"
+    "      the pair files of all W shards to the files the single run writes, byte for byte\n";
+
+enum class Command { Search, Learn, Score, Cluster };
 
 struct Options {
+    Command command = Command::Search;
     QString list, report, golden, pairs, decisions;
+    QString modelFile, out;  // learn, score, cluster: the model file; score: the pair file
+    int shard = 0, shards = 0;
+    QStringList pairFiles;   // cluster
     double threshold = dedupe::kDefaultThreshold;
     int threads = 0;
     int language = kEnglish;
@@ -109,13 +125,24 @@ QString parse(const QStringList &args, Options &o)
         value = text.toDouble(&ok);
         return ok;
     };
-    for (qsizetype i = 0; i < args.size(); ++i) {
+    qsizetype first = 0;
+    if (!args.isEmpty()) {
+        const QString &c = args.first();
+        o.command = c == u"learn" ? Command::Learn
+                    : c == u"score" ? Command::Score
+                    : c == u"cluster" ? Command::Cluster
+                                      : Command::Search;
+        first = o.command == Command::Search ? 0 : 1;
+    }
+    const bool stage = o.command != Command::Search;
+    for (qsizetype i = first; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool takesValue = a == u"--report" || a == u"--golden" || a == u"--pairs" || a == u"--threshold"
-                                || a == u"--threads" || a == u"--lang" || a == u"--role" || a == u"--decisions";
+                                || a == u"--threads" || a == u"--lang" || a == u"--role" || a == u"--decisions"
+                                || (stage && (a == u"--model" || a == u"--shard" || a == u"--out"));
         if (a == u"--help" || a == u"-h")
             return QStringLiteral("help");
-        if (a == u"--model") {
+        if (a == u"--model" && !stage) {
             o.model = true;
             continue;
         }
@@ -126,9 +153,12 @@ QString parse(const QStringList &args, Options &o)
         if (!takesValue) {
             if (a.startsWith(u'-') && a.size() > 1)
                 return QStringLiteral("unknown option %1").arg(a);
-            if (!o.list.isEmpty())
+            if (o.command == Command::Cluster && !o.list.isEmpty())
+                o.pairFiles.append(a);
+            else if (!o.list.isEmpty())
                 return QStringLiteral("one list at a time: %1 and %2").arg(o.list, a);
-            o.list = a;
+            else
+                o.list = a;
             continue;
         }
         if (i + 1 >= args.size())
@@ -143,6 +173,18 @@ QString parse(const QStringList &args, Options &o)
             o.pairs = v;
         else if (a == u"--decisions")
             o.decisions = v;
+        else if (a == u"--model")
+            o.modelFile = v;
+        else if (a == u"--out")
+            o.out = v;
+        else if (a == u"--shard") {
+            const QStringList parts = v.split(u'/');
+            int count = 0, index = 0;
+            if (parts.size() != 2 || !wholeNumber(parts[1], 1, 4096, count) || !wholeNumber(parts[0], 0, count - 1, index))
+                return QStringLiteral("--shard takes I/W, a shard from 0 to W-1 of W (at most 4096), not %1").arg(v);
+            o.shard = index;
+            o.shards = count;
+        }
         else if (a == u"--role") {
             const qsizetype eq = v.lastIndexOf(u'=');
             const std::optional<ColumnRole> role = eq > 0 ? columnRoleNamed(QStringView(v).sliced(eq + 1)) : std::nullopt;
@@ -167,14 +209,27 @@ QString parse(const QStringList &args, Options &o)
     }
     if (o.list.isEmpty())
         return QStringLiteral("no list given");
-    if (o.report.isEmpty() || o.golden.isEmpty())
+    if (stage && o.modelFile.isEmpty())
+        return QStringLiteral("--model M.json is needed");
+    if (stage && o.allPairs)
+        return QStringLiteral("--all-pairs is for the single run");
+    if (o.command == Command::Score && (o.shards == 0 || o.out.isEmpty()))
+        return QStringLiteral("score needs --shard I/W and --out PAIRS");
+    if (o.command == Command::Cluster && o.pairFiles.isEmpty())
+        return QStringLiteral("cluster needs the pair files of every shard");
+    if ((o.command == Command::Search || o.command == Command::Cluster) && (o.report.isEmpty() || o.golden.isEmpty()))
         return QStringLiteral("both --report and --golden are needed");
     // Compared as files, not as names: a link to the list is the list.
     const FileIdentity list = identify(o.list);
+    const QString learntModel = o.command == Command::Learn ? o.modelFile : QString();
     const struct {
         const QString &path;
         const char *what;
-    } outputs[] = {{o.report, "the report"}, {o.golden, "the de-duplicated list"}, {o.pairs, "the pairs file"}};
+    } outputs[] = {{o.report, "the report"},
+                   {o.golden, "the de-duplicated list"},
+                   {o.pairs, "the pairs file"},
+                   {learntModel, "the model file"},
+                   {o.out, "the pair file"}};
     const FileIdentity decisions = o.decisions.isEmpty() ? FileIdentity{} : identify(o.decisions);
     QList<FileIdentity> written;
     for (const auto &out : outputs) {
@@ -367,29 +422,21 @@ void printRoles(FILE *out, const ContactList &file, const dedupe::ListInput &in)
     }
 }
 
-int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
+// Reads the list with the roles given (names of --role, or every column's
+// role from a model file); Success, or the exit code after the message.
+int readList(Engine &engine, const Options &o, const QStringList *modelRoles, FILE *err, ContactList &file)
 {
-    Options o;
-    if (const QString problem = parse(args, o); !problem.isEmpty()) {
-        if (problem == u"help") {
-            std::fputs(kUsage, out);
-            return Success;
-        }
-        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(problem));
-        std::fputs(kUsage, err);
-        return BadOptions;
-    }
-    if (o.threads == 0)
-        o.threads = int(std::max(1u, std::thread::hardware_concurrency()));
-
     if (QFileInfo(o.list).isDir()) {
         print(err, QStringLiteral("tarnwick-dedupe: %1 is a folder, not a contact list\n").arg(o.list));
         return BadList;
     }
-    ContactList file;
     try {
         ColumnRoleOverrides given;
-        if (!o.roles.isEmpty()) {
+        if (modelRoles) {
+            for (qsizetype c = 0; c < modelRoles->size(); ++c)
+                if (const std::optional<ColumnRole> role = columnRoleNamed((*modelRoles)[c]))
+                    given.insert(int(c), *role);
+        } else if (!o.roles.isEmpty()) {
             const QStringList header = readColumnRoles(o.list, &engine, o.language).header;
             for (const auto &[name, role] : o.roles) {
                 QString problem;
@@ -419,37 +466,379 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         print(err, QStringLiteral("tarnwick-dedupe: %1: no contact to compare\n").arg(o.list));
         return BadList;
     }
-    const dedupe::ListInput in = dedupe::toListInput(file, o.language);
-    // Read before the search: a long search should not end in a wrong option.
-    dedupe::Decisions decisions;
-    if (!o.decisions.isEmpty()) {
-        dedupe::DecisionIds ids;
-        try {
-            ids = dedupe::readDecisionsFile(o.decisions);
-        } catch (const ListProblem &p) {
-            print(err, QStringLiteral("tarnwick-dedupe: --decisions: %1\n").arg(listProblemText(kEnglish, p)));
-            std::fputs(kUsage, err);
-            return BadOptions;
-        }
-        int unknown = 0;
-        decisions = dedupe::decisionsOf(dedupe::recordIds(in), ids, &unknown);
-        if (unknown > 0)
-            print(err, QStringLiteral("tarnwick-dedupe: %1: %2 of %3 decisions name IDs the list does not hold: "
-                                      "left aside\n")
-                           .arg(o.decisions)
-                           .arg(unknown)
-                           .arg(ids.different.size() + ids.takenOut.size()));
-    }
-    // Before the search, not after it: a long search should not end in nothing.
+    return Success;
+}
+
+// Before the search, not after it: a long search should not end in nothing.
+int checkOutputs(const QStringList &paths, FILE *err)
+{
     try {
-        for (const QString &path : {o.report, o.golden, o.pairs})
+        for (const QString &path : paths)
             if (!path.isEmpty())
                 dedupe::checkWritable(path);
     } catch (const Failure &f) {
         print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
         return CannotWrite;
     }
+    return Success;
+}
+
+int writeFiles(const QList<dedupe::OutputFile> &files, FILE *err)
+{
+    try {
+        dedupe::writeAllOrNone(files);
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+        return CannotWrite;
+    }
+    return Success;
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open file %1").arg(path));
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Failure(QStringLiteral("Cannot open file %1").arg(path));
+    return bytes;
+}
+
+QStringList roleNames(const ContactList &file)
+{
+    QStringList names;
+    for (const ColumnRoleChoice &c : file.roles)
+        names.append(columnRoleName(c.role));
+    return names;
+}
+
+// The model file a stage is given, checked against the list it is run on:
+// a model of another list, or a damaged one, is refused before anything is
+// read or written.
+int readModel(const Options &o, dedupe::ModelFile &model, dedupe::ListIdentity &list, FILE *err)
+{
+    try {
+        model = dedupe::parseModelFile(readWhole(o.modelFile));
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+        return BadModel;
+    } catch (const dedupe::StageFileProblem &p) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1 cannot be used: %2\n").arg(o.modelFile, p.text()));
+        return BadModel;
+    }
+    try {
+        list = dedupe::identifyList(o.list);
+    } catch (const Failure &f) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+        return BadList;
+    }
+    if (list.fingerprint != model.list.fingerprint || list.bytes != model.list.bytes) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1 was learnt from another list (%2, %3 bytes), not from %4 "
+                                  "(%5 bytes): learn the model from this list\n")
+                       .arg(o.modelFile, model.list.file)
+                       .arg(model.list.bytes)
+                       .arg(o.list)
+                       .arg(list.bytes));
+        return BadModel;
+    }
+    return Success;
+}
+
+// The search reads the list's input, which shares the values: the rows
+// as read need not be held beside it.
+void releaseRows(ContactList &file)
+{
+    file.contacts = {};
+    file.extras = {};
+    file.languages = {};
+    file.lines = {};
+    file.notices = {};
+    file.rejected = {};
+}
+
+int learnStage(Engine &engine, const Options &o, FILE *out, FILE *err)
+{
+    dedupe::ListIdentity identity;
+    try {
+        identity = dedupe::identifyList(o.list);
+    } catch (const Failure &f) {
+        if (!QFileInfo(o.list).isDir()) {
+            print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+            return BadList;
+        }
+    }
+    ContactList file;
+    if (const int code = readList(engine, o, nullptr, err, file); code != Success)
+        return code;
+    if (const int code = checkOutputs({o.modelFile}, err); code != Success)
+        return code;
+    const dedupe::ListInput in = dedupe::toListInput(file, o.language);
     printRoles(out, file, in);
+    releaseRows(file);
+    dedupe::Progress progress;
+    dedupe::SearchOptions options;
+    options.threads = o.threads;
+    dedupe::SearchResult result;
+    {
+        ProgressBar bar(progress, err);
+        result = dedupe::learnModel(engine, in, options, progress);
+    }
+    if (result.cancelled) {
+        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+        return Failed;
+    }
+    dedupe::ModelFile model;
+    model.list = identity;
+    model.list.header = file.header;
+    model.list.roles = roleNames(file);
+    model.list.language = o.language;
+    model.list.contacts = in.records.size();
+    model.blockedPairs = result.comparisons;
+    model.model = result.model;
+    if (const int code = writeFiles({{o.modelFile, dedupe::formatModelFile(model)}}, err); code != Success)
+        return code;
+    print(out, QStringLiteral("contacts     %1\nblocked      %2 pairs\nmodel        prior %3, %4 iterations; checks %5\n")
+                   .arg(in.records.size())
+                   .arg(result.comparisons)
+                   .arg(result.model.prior, 0, 'g', 3)
+                   .arg(result.model.iterations)
+                   .arg(checkText(in, result.model)));
+    if (o.model)
+        printModel(out, in, result.model);
+    return Success;
+}
+
+// The list as the model file says it was read: its roles and language.
+int readListOfModel(Engine &engine, Options o, const dedupe::ModelFile &model, FILE *err, ContactList &file,
+                    dedupe::ListInput &in)
+{
+    o.language = model.list.language;
+    if (const int code = readList(engine, o, &model.list.roles, err, file); code != Success)
+        return code;
+    if (file.header != model.list.header || roleNames(file) != model.list.roles
+        || file.contacts.size() != model.list.contacts) {
+        print(err, QStringLiteral("tarnwick-dedupe: %1 was not read as %2 says it was learnt; learn the model again\n")
+                       .arg(o.list, o.modelFile));
+        return BadModel;
+    }
+    in = dedupe::toListInput(file, o.language);
+    releaseRows(file);
+    return Success;
+}
+
+int scoreStage(Engine &engine, const Options &o, FILE *out, FILE *err)
+{
+    dedupe::ModelFile model;
+    dedupe::ListIdentity identity;
+    if (const int code = readModel(o, model, identity, err); code != Success)
+        return code;
+    ContactList file;
+    dedupe::ListInput in;
+    if (const int code = readListOfModel(engine, o, model, err, file, in); code != Success)
+        return code;
+    if (const int code = checkOutputs({o.out}, err); code != Success)
+        return code;
+    dedupe::Progress progress;
+    dedupe::SearchOptions options;
+    options.threads = o.threads;
+    dedupe::SearchResult result;
+    {
+        ProgressBar bar(progress, err);
+        result = dedupe::scoreShard(engine, in, model.model, o.shard, o.shards, options, progress);
+    }
+    if (result.cancelled) {
+        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+        return Failed;
+    }
+    dedupe::ShardPairs pairs{identity.fingerprint, o.shard, o.shards, result.comparisons, result.pairs};
+    if (const int code = writeFiles({{o.out, dedupe::formatPairFile(pairs)}}, err); code != Success)
+        return code;
+    print(out, QStringLiteral("shard        %1 of %2\ncomparisons  %3\npairs        %4 kept\n")
+                   .arg(o.shard)
+                   .arg(o.shards)
+                   .arg(result.comparisons)
+                   .arg(result.pairs.size()));
+    return Success;
+}
+
+// The clusters of the scored pairs and the files they make.
+int writeResults(const Options &o, const dedupe::ListInput &in, const dedupe::Model &model,
+                 const QList<dedupe::ScoredPair> &pairs, const dedupe::Decisions &decisions,
+                 QList<dedupe::Cluster> &clusters, double &clusterSeconds, FILE *err)
+{
+    QElapsedTimer clustering;
+    clustering.start();
+    clusters = dedupe::formClusters(int(in.records.size()), pairs, o.threshold, decisions);
+    clusterSeconds = double(clustering.nsecsElapsed()) / 1e9;
+    QList<dedupe::OutputFile> files{{o.report, dedupe::formatReport(in, pairs, clusters)},
+                                    {o.golden, dedupe::formatDeduplicated(in, clusters)}};
+    if (!o.pairs.isEmpty())
+        files.append({o.pairs, pairsFile(in, model, pairs)});
+    return writeFiles(files, err);
+}
+
+// The user's corrections (--decisions), read before the search: a long
+// search should not end in a wrong option. Exit code, Success when read.
+int readDecisions(const Options &o, const dedupe::ListInput &in, dedupe::Decisions &decisions, FILE *err)
+{
+    if (o.decisions.isEmpty())
+        return Success;
+    dedupe::DecisionIds ids;
+    try {
+        ids = dedupe::readDecisionsFile(o.decisions);
+    } catch (const ListProblem &p) {
+        print(err, QStringLiteral("tarnwick-dedupe: --decisions: %1\n").arg(listProblemText(kEnglish, p)));
+        std::fputs(kUsage, err);
+        return BadOptions;
+    }
+    int unknown = 0;
+    decisions = dedupe::decisionsOf(dedupe::recordIds(in), ids, &unknown);
+    if (unknown > 0)
+        print(err, QStringLiteral("tarnwick-dedupe: %1: %2 of %3 decisions name IDs the list does not hold: "
+                                  "left aside\n")
+                       .arg(o.decisions)
+                       .arg(unknown)
+                       .arg(ids.different.size() + ids.takenOut.size()));
+    return Success;
+}
+
+QString decisionsText(const Options &o, const dedupe::Decisions &decisions)
+{
+    if (o.decisions.isEmpty())
+        return {};
+    return QStringLiteral("decisions    different people (pairs): %1; taken out: %2\n")
+        .arg(decisions.differentPeople.size())
+        .arg(decisions.takenOut.size());
+}
+
+QString summaryText(const Options &o, const dedupe::ListInput &in, const QList<dedupe::ScoredPair> &pairs,
+                    const QList<dedupe::Cluster> &clusters, qint64 comparisons)
+{
+    int above = 0, inClusters = 0;
+    for (const dedupe::ScoredPair &p : pairs)
+        above += p.probability >= o.threshold;
+    for (const dedupe::Cluster &c : clusters)
+        inClusters += int(c.members.size());
+    return QStringLiteral("contacts     %1\n"
+                          "comparisons  %2\n"
+                          "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
+                          "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n")
+        .arg(in.records.size())
+        .arg(comparisons)
+        .arg(above)
+        .arg(o.threshold)
+        .arg(pairs.size())
+        .arg(clusters.size())
+        .arg(inClusters)
+        .arg(in.records.size() - inClusters + clusters.size());
+}
+
+int clusterStage(Engine &engine, const Options &o, FILE *out, FILE *err)
+{
+    dedupe::ModelFile model;
+    dedupe::ListIdentity identity;
+    if (const int code = readModel(o, model, identity, err); code != Success)
+        return code;
+    // Every shard once, all of one split of this list.
+    QList<dedupe::ScoredPair> pairs;
+    qint64 comparisons = 0;
+    QList<QString> byShard;
+    for (const QString &path : o.pairFiles) {
+        dedupe::ShardPairs shard;
+        try {
+            shard = dedupe::parsePairFile(readWhole(path));
+        } catch (const Failure &f) {
+            print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
+            return BadModel;
+        } catch (const dedupe::StageFileProblem &p) {
+            print(err, QStringLiteral("tarnwick-dedupe: %1 cannot be used: %2\n").arg(path, p.text()));
+            return BadModel;
+        }
+        if (shard.fingerprint != identity.fingerprint) {
+            print(err, QStringLiteral("tarnwick-dedupe: %1 holds the pairs of another list\n").arg(path));
+            return BadModel;
+        }
+        if (byShard.isEmpty())
+            byShard.resize(shard.shards);
+        if (shard.shards != byShard.size() || !byShard[shard.shard].isEmpty()) {
+            print(err, shard.shards != byShard.size()
+                           ? QStringLiteral("tarnwick-dedupe: %1 is shard %2 of %3, the others of %4\n")
+                                 .arg(path)
+                                 .arg(shard.shard)
+                                 .arg(shard.shards)
+                                 .arg(byShard.size())
+                           : QStringLiteral("tarnwick-dedupe: %1 and %2 are both shard %3\n")
+                                 .arg(byShard[shard.shard], path)
+                                 .arg(shard.shard));
+            return BadModel;
+        }
+        byShard[shard.shard] = path;
+        comparisons += shard.comparisons;
+        pairs.append(std::move(shard.pairs));
+    }
+    if (const qsizetype missing = byShard.indexOf(QString()); missing >= 0) {
+        print(err, QStringLiteral("tarnwick-dedupe: shard %1 of %2 is missing\n").arg(missing).arg(byShard.size()));
+        return BadModel;
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const dedupe::ScoredPair &x, const dedupe::ScoredPair &y) {
+        return x.a != y.a ? x.a < y.a : x.b < y.b;
+    });
+    ContactList file;
+    dedupe::ListInput in;
+    if (const int code = readListOfModel(engine, o, model, err, file, in); code != Success)
+        return code;
+    for (const dedupe::ScoredPair &p : pairs)
+        if (p.b >= in.records.size()) {
+            print(err, QStringLiteral("tarnwick-dedupe: the pair files name contacts the list does not have\n"));
+            return BadModel;
+        }
+    dedupe::Decisions decisions;
+    if (const int code = readDecisions(o, in, decisions, err); code != Success)
+        return code;
+    if (const int code = checkOutputs({o.report, o.golden, o.pairs}, err); code != Success)
+        return code;
+    QList<dedupe::Cluster> clusters;
+    double clusterSeconds = 0;
+    if (const int code = writeResults(o, in, model.model, pairs, decisions, clusters, clusterSeconds, err);
+        code != Success)
+        return code;
+    print(out, summaryText(o, in, pairs, clusters, comparisons) + decisionsText(o, decisions));
+    return Success;
+}
+
+int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
+{
+    Options o;
+    if (const QString problem = parse(args, o); !problem.isEmpty()) {
+        if (problem == u"help") {
+            std::fputs(kUsage, out);
+            return Success;
+        }
+        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(problem));
+        std::fputs(kUsage, err);
+        return BadOptions;
+    }
+    if (o.threads == 0)
+        o.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    switch (o.command) {
+    case Command::Learn: return learnStage(engine, o, out, err);
+    case Command::Score: return scoreStage(engine, o, out, err);
+    case Command::Cluster: return clusterStage(engine, o, out, err);
+    case Command::Search: break;
+    }
+
+    ContactList file;
+    if (const int code = readList(engine, o, nullptr, err, file); code != Success)
+        return code;
+    const dedupe::ListInput in = dedupe::toListInput(file, o.language);
+    dedupe::Decisions decisions;
+    if (const int code = readDecisions(o, in, decisions, err); code != Success)
+        return code;
+    if (const int code = checkOutputs({o.report, o.golden, o.pairs}, err); code != Success)
+        return code;
+    printRoles(out, file, in);
+    releaseRows(file);
 
     QElapsedTimer timer;
     timer.start();
@@ -467,50 +856,21 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         return Failed;
     }
     const double searchSeconds = double(timer.elapsed()) / 1000.0;
-    QElapsedTimer clustering;
-    clustering.start();
-    const QList<dedupe::Cluster> clusters = dedupe::formClusters(int(in.records.size()), result.pairs, o.threshold, decisions);
-    const double clusterSeconds = double(clustering.nsecsElapsed()) / 1e9;
-    int above = 0, inClusters = 0;
-    for (const dedupe::ScoredPair &p : result.pairs)
-        above += p.probability >= o.threshold;
-    for (const dedupe::Cluster &c : clusters)
-        inClusters += int(c.members.size());
-
-    try {
-        QList<dedupe::OutputFile> files{{o.report, dedupe::formatReport(in, result.pairs, clusters)},
-                                        {o.golden, dedupe::formatDeduplicated(in, clusters)}};
-        if (!o.pairs.isEmpty())
-            files.append({o.pairs, pairsFile(in, result.model, result.pairs)});
-        dedupe::writeAllOrNone(files);
-    } catch (const Failure &f) {
-        print(err, QStringLiteral("tarnwick-dedupe: %1\n").arg(f.message()));
-        return CannotWrite;
-    }
-    print(out, QStringLiteral("contacts     %1\n"
-                              "comparisons  %2\n"
-                              "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
-                              "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n"
-                              "model        prior %9, %10 iterations; checks %14\n"
-                              "time         %11 s search, %12 s clusters, %13 s in all\n")
-                   .arg(in.records.size())
-                   .arg(result.comparisons)
-                   .arg(above)
-                   .arg(o.threshold)
-                   .arg(result.pairs.size())
-                   .arg(clusters.size())
-                   .arg(inClusters)
-                   .arg(in.records.size() - inClusters + clusters.size())
-                   .arg(result.model.prior, 0, 'g', 3)
-                   .arg(result.model.iterations)
-                   .arg(searchSeconds, 0, 'f', 2)
-                   .arg(clusterSeconds, 0, 'f', 3)
-                   .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2)
-                   .arg(checkText(in, result.model)));
-    if (!o.decisions.isEmpty())
-        print(out, QStringLiteral("decisions    different people (pairs): %1; taken out: %2\n")
-                       .arg(decisions.differentPeople.size())
-                       .arg(decisions.takenOut.size()));
+    QList<dedupe::Cluster> clusters;
+    double clusterSeconds = 0;
+    if (const int code = writeResults(o, in, result.model, result.pairs, decisions, clusters, clusterSeconds, err);
+        code != Success)
+        return code;
+    print(out, summaryText(o, in, result.pairs, clusters, result.comparisons)
+                   + QStringLiteral("model        prior %1, %2 iterations; checks %3\n"
+                                    "time         %4 s search, %5 s clusters, %6 s in all\n")
+                         .arg(result.model.prior, 0, 'g', 3)
+                         .arg(result.model.iterations)
+                         .arg(checkText(in, result.model))
+                         .arg(searchSeconds, 0, 'f', 2)
+                         .arg(clusterSeconds, 0, 'f', 3)
+                         .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 2)
+                   + decisionsText(o, decisions));
     if (o.model)
         printModel(out, in, result.model);
     return Success;

@@ -17,6 +17,7 @@ enum ExitCode {
     BadOptions = 2,    // wrong or missing options
     BadList = 3,       // the list cannot be read or holds no usable contact
     CannotWrite = 4,   // an output file cannot be written
+    BadModel = 5,      // a model or pair file damaged, incomplete, or of another list
 };
 
 // `args` without the program name. The summary goes to `out`, messages and the
