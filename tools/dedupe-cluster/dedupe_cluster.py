@@ -32,7 +32,7 @@ import tempfile
 
 # Passed to the stage that reads them; --pairs and --threshold shape the outputs.
 LEARN_OPTIONS = ("--lang", "--role")
-CLUSTER_OPTIONS = ("--pairs", "--threshold")
+CLUSTER_OPTIONS = ("--pairs", "--threshold", "--decisions")
 
 
 def find_tool():
@@ -80,6 +80,7 @@ def parse(argv):
     p.add_argument("--threads", type=int)
     p.add_argument("--pairs")
     p.add_argument("--threshold")
+    p.add_argument("--decisions")
     p.add_argument("--lang")
     p.add_argument("--role", action="append", default=[])
     a = p.parse_args(argv)
@@ -143,6 +144,8 @@ def main(argv):
             final += ["--pairs", pairs]
         if a.threshold:
             final += ["--threshold", a.threshold]
+        if a.decisions:
+            final += ["--decisions", os.path.abspath(a.decisions)]
         summary = client.submit(run_stage, tool, final + files, pure=False).result(timeout=a.timeout)
         sys.stdout.write(summary)
         return 0
