@@ -45,7 +45,9 @@ QByteArray peopleList(int people, int seed)
     static const char *const kSurname[] = {"Kelderby", "Westmarch", "Orlamund", "Tessaline", "Brackwater",
                                            "Fenholt",  "Quarrion",  "Dunsmere", "Halloway",  "Pennick"};
     static const char *const kTown[] = {"Farrowby", "Dunmoor", "Ashcombe", "Kellsworth"};
-    QByteArray bytes = "ID,First name,Surname,Address 1,Town,Post code,Date of birth\n";
+    static const char *const kOccupation[] = {"baker", "clerk", "farmer", "weaver", "teacher"};
+    // The occupation, a further column, is compared too: the model file says which column it is.
+    QByteArray bytes = "ID,First name,Surname,Address 1,Town,Post code,Date of birth,Occupation\n";
     int id = 1;
     for (int i = 0; i < people; ++i) {
         const int k = i * 7 + seed;
@@ -58,7 +60,7 @@ QByteArray peopleList(int people, int seed)
                                 + QByteArray::number(40 + i % 60);
         auto row = [&](const QByteArray &f, const QByteArray &s, const QByteArray &st) {
             bytes += "C" + QByteArray::number(id++) + "," + f + "," + s + "," + st + "," + town + "," + post + "," + born
-                     + "\n";
+                     + "," + kOccupation[i % 5] + "\n";
         };
         row(first, surname, street);
         if (i % 4 == 0)
