@@ -288,7 +288,7 @@ private slots:
                           m_dir.path());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.contains(u"contacts     3"_qs), qPrintable(r.out));
-        QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
+        QVERIFY(r.out.contains(u"groups       1 holding 2 contacts"_qs));
         // Each file what its option names.
         const QList<QByteArray> golden = lines(m_dir.filePath(u"g.csv"_qs));
         QCOMPARE(golden.size(), 3);  // header, the cluster's row, Hugo
@@ -323,7 +323,7 @@ private slots:
                            decisions},
                           m_dir.path());
         QCOMPARE(r.code, 0);
-        QVERIFY2(r.out.contains(u"clusters     0 holding 0 contacts"_qs), qPrintable(r.out));
+        QVERIFY2(r.out.contains(u"groups       0 holding 0 contacts"_qs), qPrintable(r.out));
         QVERIFY2(r.out.contains(said), qPrintable(r.out));
         QCOMPARE(lines(m_dir.filePath(u"dg.csv"_qs)).size(), 4);  // header and the three contacts
     }
@@ -336,7 +336,7 @@ private slots:
                           m_dir.path());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.contains(u"stranger.csv: 1 of 1 decisions name IDs the list does not hold"_qs), qPrintable(r.err));
-        QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
+        QVERIFY(r.out.contains(u"groups       1 holding 2 contacts"_qs));
     }
 
     // IDs come from the user's file: in the pairs file as in the others, a
@@ -439,7 +439,7 @@ private slots:
         const Run r = run({u"utf16.csv"_qs, u"--report"_qs, u"ur.csv"_qs, u"--golden"_qs, u"ug.csv"_qs}, m_dir.path());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.contains(u"contacts     3"_qs), qPrintable(r.err));
-        QVERIFY(r.out.contains(u"clusters     1 holding 2 contacts"_qs));
+        QVERIFY(r.out.contains(u"groups       1 holding 2 contacts"_qs));
     }
 
     // Each column's role is printed with what decided it; --role changes it,
@@ -461,14 +461,14 @@ private slots:
         const Run own = run(QStringList{u"own-names.csv"_qs} + out, m_dir.path());
         QCOMPARE(own.code, 0);
         QVERIFY2(own.out.contains(u"column 3    b_dt -> date of birth (by its values)\n"_qs), qPrintable(own.out));
-        QVERIFY(own.out.contains(u"clusters     1 holding 2 contacts"_qs));
+        QVERIFY(own.out.contains(u"groups       1 holding 2 contacts"_qs));
     }
 
     void singleContact()
     {
         const Run r = run({u"one.csv"_qs, u"--report"_qs, u"r1.csv"_qs, u"--golden"_qs, u"g1.csv"_qs}, m_dir.path());
         QCOMPARE(r.code, 0);
-        QVERIFY(r.out.contains(u"clusters     0"_qs));
+        QVERIFY(r.out.contains(u"groups       0"_qs));
     }
 
 private:

@@ -64,7 +64,7 @@ class ClusterRun(unittest.TestCase):
         for name, path in out.items():
             with open(path, "rb") as mine, open(self.single[name], "rb") as theirs:
                 self.assertEqual(mine.read(), theirs.read(), name)
-        self.assertIn("clusters", done.stdout)
+        self.assertIn("groups", done.stdout)
         return done
 
     def test_two_workers_give_the_single_runs_files(self):

@@ -85,7 +85,7 @@ private slots:
                                 u"p.csv"_qs, u"--threshold"_qs, u"0.3"_qs, u"--threads"_qs, u"2"_qs},
                                m_dir.path());
         QCOMPARE(single.code, 0);
-        QVERIFY2(!single.out.contains(u"clusters     0"_qs), qPrintable(single.out));
+        QVERIFY2(!single.out.contains(u"groups       0"_qs), qPrintable(single.out));
         m_comparisons = single.out.section(u"comparisons  "_qs, 1).section(u'\n', 0, 0).toLongLong();
         QVERIFY(m_comparisons > 0);
         const Run learnt = run({u"learn"_qs, u"list.csv"_qs, u"--model"_qs, u"m.json"_qs}, m_dir.path());

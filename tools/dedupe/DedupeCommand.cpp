@@ -35,8 +35,9 @@ const char kUsage[] =
     "usage: tarnwick-dedupe LIST.csv --report R.csv --golden G.csv [--threshold P] [--threads N]\n"
     "                       [--pairs P.csv] [--lang 1-5] [--model] [--all-pairs] [--role COLUMN=ROLE]...\n"
     "                       [--decisions D.csv]\n"
-    "  --report R.csv   every contact in a cluster: Cluster, ID, Probability, the list's columns\n"
-    "  --golden G.csv   the de-duplicated list: one row per cluster and every other contact\n"
+    "  --report R.csv   every contact in a group of duplicates: Cluster (the group's number), ID,\n"
+    "                   Probability, the list's columns\n"
+    "  --golden G.csv   the de-duplicated list: one row per group and every other contact\n"
     "  --threshold P    probability (0-1], or percent (50 or 50%), at which two contacts are the same\n"
     "                   person (default 0.5)\n"
     "  --threads N      threads to search on (default and most: all cores)\n"
@@ -50,7 +51,7 @@ const char kUsage[] =
     "                   town, county, post code, telephone, e-mail, date of birth, identifier, language,\n"
     "                   category, free text, row ID, nothing\n"
     "  --decisions D.csv  the corrections saved by the window (Save decisions): pairs of IDs that are\n"
-    "                   different people and IDs taken out of their groups; the clusters respect them\n"
+    "                   different people and IDs taken out of their groups; the groups respect them\n"
     "The same search in stages, for a cluster of machines (each stage a command of its own):\n"
     "  tarnwick-dedupe learn LIST.csv --model M.json [--lang 1-5] [--threads N] [--role COLUMN=ROLE]...\n"
     "      the column roles and the model, learnt from the list, to a model file (JSON)\n"
@@ -723,7 +724,7 @@ QString summaryText(const Options &o, const dedupe::ListInput &in, const QList<d
     return QStringLiteral("contacts     %1\n"
                           "comparisons  %2\n"
                           "pairs        %3 at or above %4 (%5 kept for a lower threshold)\n"
-                          "clusters     %6 holding %7 contacts; de-duplicated list: %8 rows\n")
+                          "groups       %6 holding %7 contacts; de-duplicated list: %8 rows\n")
         .arg(in.records.size())
         .arg(comparisons)
         .arg(above)
@@ -863,7 +864,7 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
         return code;
     print(out, summaryText(o, in, result.pairs, clusters, result.comparisons)
                    + QStringLiteral("model        prior %1, %2 iterations; checks %3\n"
-                                    "time         %4 s search, %5 s clusters, %6 s in all\n")
+                                    "time         %4 s search, %5 s groups, %6 s in all\n")
                          .arg(result.model.prior, 0, 'g', 3)
                          .arg(result.model.iterations)
                          .arg(checkText(in, result.model))
