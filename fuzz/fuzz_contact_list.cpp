@@ -99,6 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     check(back.contacts == list.contacts && back.languages == list.languages && back.rejected.isEmpty()
           && back.notices.isEmpty());
     check(back.extraHeaders == list.extraHeaders && back.extras == list.extras);
-    check(extraCount == 0 || back.extraKinds == list.extraKinds);
+    // A column's kind is read from its values, rows left out among them: one
+    // whose only values were in such rows is written back empty and holds
+    // nothing; whether the rest is a category, free text or one value
+    // throughout depends on how many distinct values there were. The kinds
+    // the values' shapes decide (dates, identifiers, numbers) must stay.
+    const auto compared = [](dedupe::ExtraKind k) {
+        return k == dedupe::ExtraKind::FreeText || k == dedupe::ExtraKind::Category ? dedupe::ExtraKind::Other : k;
+    };
+    for (qsizetype c = 0; c < extraCount; ++c) {
+        const bool held = std::any_of(list.extras.begin(), list.extras.end(),
+                                      [c](const QStringList &values) { return !values[c].trimmed().isEmpty(); });
+        check(!held || compared(back.extraKinds.value(c)) == compared(list.extraKinds[c]));
+    }
     return 0;
 }
