@@ -40,7 +40,9 @@ constexpr size_t kTownLine = 7;  // the contact's town field
 
 // Opens the roles dialog with its button and runs `inside` on it while it is
 // up; `inside` closes it as the user would (a failed check closes it too).
-void withRolesDialog(RealProgram &p, const std::function<void(TfrmColumnRoles &)> &inside)
+// `opening` is what the user does that brings the dialog up.
+void withRolesDialog(RealProgram &p, const std::function<void()> &opening,
+                     const std::function<void(TfrmColumnRoles &)> &inside)
 {
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -53,9 +55,14 @@ void withRolesDialog(RealProgram &p, const std::function<void(TfrmColumnRoles &)
         if (dialog->isVisible())
             dialog->reject();
     });
-    p.click("sbColumnRoles");
+    opening();
     QVERIFY(shown);
     QVERIFY(!p.page->columnRoles()->isVisible());
+}
+
+void withRolesDialog(RealProgram &p, const std::function<void(TfrmColumnRoles &)> &inside)
+{
+    withRolesDialog(p, [&p] { p.click("sbColumnRoles"); }, inside);
 }
 
 // Opens the box with a click and clicks the item, as a user picks from it.
@@ -181,22 +188,11 @@ private slots:
         RealProgram p;
         const QString path = p.wf.path(QStringLiteral("codes.csv"));
         writeRaw(path, "ref_a,ref_b\r\nq7 Harrow box,lot 12\r\nk2 Penmor box,lot 9\r\nz9 Tillard box,lot 31\r\n");
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<TfrmColumnRoles *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            shown = true;
-            if (QTest::qWaitForWindowActive(dialog)) {
-                QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblIntro"))->text().contains(u"codes.csv"_qs));
-                chooseWithMouse(dialog->roleBox(0), QStringLiteral("Surname"));
-                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
-            }
-            if (dialog->isVisible())
-                dialog->reject();
+        withRolesDialog(p, [&] { p.open(path); }, [](TfrmColumnRoles &d) {
+            QVERIFY(d.findChild<QLabel *>(QStringLiteral("lblIntro"))->text().contains(u"codes.csv"_qs));
+            chooseWithMouse(d.roleBox(0), QStringLiteral("Surname"));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
-        p.open(path);
-        QVERIFY(shown);
         QCOMPARE(p.wf.boxes.size(), 1);
         QVERIFY(p.wf.boxes[0].text.startsWith(CatalogueText(1, 172)));
         QVERIFY(p.wf.boxes[0].text.endsWith(CatalogueText(1, 423)));

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <sys/stat.h>
@@ -299,6 +300,24 @@ private:
     bool m_stop = false;
 };
 
+// One step of the search on o.threads with the progress bar on `err`;
+// false, said, when it was stopped.
+bool searched(const Options &o, FILE *err, dedupe::SearchResult &result,
+              const std::function<dedupe::SearchResult(const dedupe::SearchOptions &, dedupe::Progress &)> &step)
+{
+    dedupe::Progress progress;
+    dedupe::SearchOptions options;
+    options.threads = o.threads;
+    options.allPairs = o.allPairs;
+    {
+        ProgressBar bar(progress, err);
+        result = step(options, progress);
+    }
+    if (result.cancelled)
+        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+    return !result.cancelled;
+}
+
 QByteArray pairsFile(const dedupe::ListInput &in, const dedupe::Model &model, const QList<dedupe::ScoredPair> &pairs)
 {
     QStringList header{u"ID a"_qs, u"ID b"_qs, u"Probability"_qs, u"Swapped"_qs};
@@ -577,18 +596,11 @@ int learnStage(Engine &engine, const Options &o, FILE *out, FILE *err)
     const dedupe::ListInput in = dedupe::toListInput(file, o.language);
     printRoles(out, file, in);
     releaseRows(file);
-    dedupe::Progress progress;
-    dedupe::SearchOptions options;
-    options.threads = o.threads;
     dedupe::SearchResult result;
-    {
-        ProgressBar bar(progress, err);
-        result = dedupe::learnModel(engine, in, options, progress);
-    }
-    if (result.cancelled) {
-        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+    if (!searched(o, err, result, [&](const dedupe::SearchOptions &options, dedupe::Progress &progress) {
+            return dedupe::learnModel(engine, in, options, progress);
+        }))
         return Failed;
-    }
     dedupe::ModelFile model;
     model.list = identity;
     model.list.header = file.header;
@@ -640,18 +652,11 @@ int scoreStage(Engine &engine, const Options &o, FILE *out, FILE *err)
         return code;
     if (const int code = checkOutputs({o.out}, err); code != Success)
         return code;
-    dedupe::Progress progress;
-    dedupe::SearchOptions options;
-    options.threads = o.threads;
     dedupe::SearchResult result;
-    {
-        ProgressBar bar(progress, err);
-        result = dedupe::scoreShard(engine, in, model.model, o.shard, o.shards, options, progress);
-    }
-    if (result.cancelled) {
-        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+    if (!searched(o, err, result, [&](const dedupe::SearchOptions &options, dedupe::Progress &progress) {
+            return dedupe::scoreShard(engine, in, model.model, o.shard, o.shards, options, progress);
+        }))
         return Failed;
-    }
     dedupe::ShardPairs pairs{identity.fingerprint, o.shard, o.shards, result.comparisons, result.pairs};
     if (const int code = writeFiles({{o.out, dedupe::formatPairFile(pairs)}}, err); code != Success)
         return code;
@@ -843,19 +848,11 @@ int runTool(Engine &engine, const QStringList &args, FILE *out, FILE *err)
 
     QElapsedTimer timer;
     timer.start();
-    dedupe::Progress progress;
-    dedupe::SearchOptions options;
-    options.threads = o.threads;
-    options.allPairs = o.allPairs;
     dedupe::SearchResult result;
-    {
-        ProgressBar bar(progress, err);
-        result = dedupe::search(engine, in, options, progress);
-    }
-    if (result.cancelled) {
-        print(err, u"tarnwick-dedupe: the search was stopped\n"_qs);
+    if (!searched(o, err, result, [&](const dedupe::SearchOptions &options, dedupe::Progress &progress) {
+            return dedupe::search(engine, in, options, progress);
+        }))
         return Failed;
-    }
     const double searchSeconds = double(timer.elapsed()) / 1000.0;
     QList<dedupe::Cluster> clusters;
     double clusterSeconds = 0;
